@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class QDialog;
+class QMenu;
+class QPrinter;
+class QWidget;
+
+enum class MsgIcon { None, Exclamation, Stop, Information, Question };
+enum class MsgButtons { Ok, YesNoCancel };
+enum class MsgResult { Ok, Yes, No, Cancel };
+
+// Every modal interaction of the program goes through this one interface, so that a
+// test can answer it without a person and see what was asked. The Qt implementation
+// is installed at start; a test installs its own.
+class IModalUi {
+public:
+    virtual ~IModalUi() = default;
+
+    // A message box titled with the program's title.
+    virtual MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& title,
+                                                   const QStringList& filters) = 0;
+    virtual std::optional<QString> GetSaveFileName(QWidget* owner, const QString& title,
+                                                   const QStringList& filters,
+                                                   const QString& defaultSuffix,
+                                                   const QString& initialPath) = 0;
+    virtual std::optional<QColor> ChooseColor(QWidget* owner, QColor initial,
+                                              const std::array<QColor, 16>& customColors,
+                                              bool fullOpen) = 0;
+    virtual std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) = 0;
+    // The print dialog (true when the user confirmed) and the print setup dialog.
+    virtual bool PrintDialog(QWidget* owner, QPrinter& printer) = 0;
+    virtual bool PrintSetupDialog(QWidget* owner, QPrinter& printer) = 0;
+    // Shows a popup menu at a screen point; returns the chosen action, or null.
+    virtual class QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos) = 0;
+    // Runs a dialog of the program (About box, chart, ...) modally; returns its result code.
+    virtual int RunDialog(QDialog& dialog) = 0;
+};
+
+// The interface in force. Never null.
+IModalUi& ModalUi();
+// Installs ui (not owned) in place of the Qt implementation; null restores it.
+void SetModalUi(IModalUi* ui);

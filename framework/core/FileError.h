@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// Why reading or writing a document's file failed, as the file messages tell it.
+enum class FileError {
+    None,
+    NotFound,     // file or path not found
+    AccessDenied, // refused, read-only, or a folder where a file should be
+    DiskFull,
+    Generic,      // any other input or output error
+    BadFormat,    // the bytes are not a document of this kind (end of file, bad index, bad class)
+    Other,        // anything else (lack of memory, ...)
+};
+
+// Where the failure happened; the "anything else" message depends on it.
+enum class FileStage { Open, Read, Create, Write };
+
+struct FileResult {
+    FileError error = FileError::None;
+    FileStage stage = FileStage::Open;
+    bool ok() const { return error == FileError::None; }
+};
+
+// The cause an errno value stands for.
+FileError FileErrorFromErrno(int err);
+
+// The message box text for a failure, %1 replaced by the path.
+std::string FileErrorMessage(const FileResult& result, const std::string& path);

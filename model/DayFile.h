@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FileError.h"
+#include "Food.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+using DayMeals = std::array<CMeal, NUM_MEALS>;
+
+// Most entries a day file can hold: the archive's object index may not pass 0x7FFE.
+inline constexpr std::size_t MAX_DAY_ENTRIES = 32764;
+
+// The day file's bytes for these meals; nullopt when the day has more than
+// MAX_DAY_ENTRIES entries (the archive's bad-index failure).
+std::optional<std::vector<std::uint8_t>> WriteDayBytes(const DayMeals& meals);
+
+// Reads a day from a day file's bytes. The whole day, or nullopt for any damage;
+// bytes after the sixth meal are ignored.
+std::optional<DayMeals> ReadDayBytes(std::span<const std::uint8_t> bytes);
+
+// Loads a day file; on failure `meals` is left untouched.
+FileResult LoadDayFile(const std::string& path, DayMeals& meals);
+
+// Saves a day file. The bytes go to a temporary file in the same folder, which then
+// replaces the old file, so a failure half-way leaves the old file as it was.
+FileResult SaveDayFile(const std::string& path, const DayMeals& meals);

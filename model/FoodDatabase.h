@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Nutrients.h"
+
+#include <cstdint>
+#include <string>
+
+class CFood;
+
+inline constexpr unsigned NUM_BUILTIN_FOODS = 234; // also the first personal food index
+inline constexpr int NUM_FOOD_GROUPS = 15;
+
+// One built-in row, per 100 g: weight basis, total fat (dg), saturated fat (dg),
+// omega-3 (dg), cholesterol (mg).
+using FoodRow = std::uint16_t[NUM_NUTRIENTS];
+extern const FoodRow g_foodTable[NUM_BUILTIN_FOODS];
+
+struct FoodGroup {
+    std::int16_t nFirst;
+    std::int16_t nCount;
+};
+extern const FoodGroup g_foodGroups[NUM_FOOD_GROUPS];
+
+// "index;name" of a food: the built-in string 1000 + index (with its " [100g"),
+// "index;name" of a personal food, or the missing/deleted texts 20045/20046.
+std::string GetFoodName(unsigned nFood);
+
+// What nAmount grams of the food hold; nAmount 0 means the food's basis amount.
+CNutrients GetFoodNutrients(unsigned nFood, unsigned nAmount);
+
+// The entry's amount in basis units (amount / basis weight); 1.0 for a deleted food.
+double GetPortionCount(const CFood& food);

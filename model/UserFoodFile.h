@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Nutrients.h"
+
+#include <cstdint>
+#include <string>
+
+// The personal food file: one food per piece of at most 118 characters of a text
+// file, counted once when opened and read from the file's current contents on
+// every lookup.
+class CUserFoodFile {
+public:
+    // Opens "userfood.txt" of the current directory (the program's one instance).
+    CUserFoodFile();
+    explicit CUserFoodFile(const std::string& path);
+    ~CUserFoodFile();
+    CUserFoodFile(const CUserFoodFile&) = delete;
+    CUserFoodFile& operator=(const CUserFoodFile&) = delete;
+
+    // Closes any open file, then opens and counts `path` (N = 0 when it cannot be opened).
+    void Open(const std::string& path);
+    void Close();
+
+    bool IsOpen() const;
+    // N, the number of entries counted when the file was opened.
+    std::uint16_t GetCount() const;
+
+    // Name of entry k (0 <= k < N), without the surrounding quotes.
+    std::string GetName(unsigned k);
+    // Values of food index nFood (234 + k): channel 0 the basis weight, 1..4 for that weight.
+    CNutrients GetUserFoodNutrients(unsigned nFood);
+
+private:
+    struct Impl;
+    Impl* m_impl;
+};
+
+extern CUserFoodFile theUserFoodFile;

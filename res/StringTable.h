@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The program's string table: every text the user sees, by its number.
+// Plain C++ so that the model and the command-line tools can use it without Qt.
+namespace res {
+
+// The text of string `id`, or nullopt when the table holds no string of that number
+// (callers such as GetFoodName then fall back to another string).
+std::optional<std::string_view> FindString(unsigned id);
+
+// The text of string `id`, or an empty string when there is none.
+std::string LoadString(unsigned id);
+
+// LoadString(id) with every "%1" replaced by `arg` (the framework's message format).
+std::string FormatString1(unsigned id, std::string_view arg);
+
+} // namespace res

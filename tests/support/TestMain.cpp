@@ -1,0 +1,9 @@
+#include "TestIsolation.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    tavtest::IsolateProcess();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
