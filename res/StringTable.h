@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,13 @@ std::string LoadString(unsigned id);
 
 // LoadString(id) with every "%1" replaced by `arg` (the framework's message format).
 std::string FormatString1(unsigned id, std::string_view arg);
+
+struct StringEntry {
+    unsigned id;
+    std::string_view text;
+};
+
+// Every string of the table, in increasing order of number.
+std::span<const StringEntry> AllStrings();
 
 } // namespace res

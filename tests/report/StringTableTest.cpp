@@ -1,0 +1,97 @@
+#include "StringTable.h"
+#include "ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(StringTable, NumbersStrictlyIncreaseSoTheSearchCanFindThem) {
+    const auto strings = res::AllStrings();
+    ASSERT_FALSE(strings.empty());
+    for (std::size_t i = 1; i < strings.size(); ++i)
+        EXPECT_LT(strings[i - 1].id, strings[i].id) << "after string " << strings[i - 1].id;
+}
+
+TEST(StringTable, EveryStringIsFoundUnderItsNumber) {
+    for (const auto& entry : res::AllStrings()) {
+        const auto text = res::FindString(entry.id);
+        ASSERT_TRUE(text.has_value()) << entry.id;
+        EXPECT_EQ(*text, entry.text) << entry.id;
+    }
+}
+
+TEST(StringTable, NumberWithoutStringIsNotAnEmptyString) {
+    const unsigned absent[] = {0, 1, 23, 699, 1234, 20051, 61723, 4294967295u};
+    for (unsigned id : absent) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(res::FindString(id).has_value());
+        EXPECT_EQ(res::LoadString(id), "");
+    }
+}
+
+TEST(StringTable, FoodStringsCarryTheirIndexAndBasis) {
+    for (unsigned i = 0; i < 234; ++i) {
+        SCOPED_TRACE(i);
+        const auto text = res::FindString(IDS_FOOD_BASE + i);
+        ASSERT_TRUE(text.has_value());
+        const std::string prefix = std::to_string(i) + ";";
+        EXPECT_TRUE(text->starts_with(prefix)) << *text;
+        EXPECT_TRUE(text->ends_with(" [100g")) << *text;
+        // A name between the two, and no second semicolon to confuse the index reader.
+        EXPECT_GT(text->size(), prefix.size() + 6);
+        EXPECT_EQ(text->find(';', prefix.size()), std::string_view::npos) << *text;
+    }
+}
+
+TEST(StringTable, TextsStandExactlyAsTheProgramShowsThem) {
+    struct Case {
+        unsigned id;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {IDS_MEAL_BASE + 0, "BREAKFAST"},
+        {IDS_MEAL_BASE + 3, "SNACK - Afternoon"},
+        {IDS_MEAL_BASE + 5, "SNACK - Evening"},
+        {IDS_GROUP_BASE + 0, "FINFISH"},
+        {IDS_GROUP_BASE + 6, "DAIRY and EGG PRODUCTS"},
+        {IDS_GROUP_BASE + 14, "VEGETABLES"},
+        {IDS_FOOD_BASE + 53, "53;Salmon, Atlantic [100g"},
+        {IDS_FOOD_BASE + 193, "193;Lamb, leg, raw (83% lean, 17% fat) [100g"},
+        {IDS_UNITS, " units"},
+        {IDS_ANALYSIS_TITLE, "NUTRITIONAL  ANALYSIS"},
+        {IDS_FILE_NAME_LABEL, "File name: "},
+        {IDS_VALUE_NA, "NA "},
+        {IDP_FILE_GENERIC_READ, "An unexpected error occured while reading %1."},
+        {IDR_TAVTYPE, "\nCV\nCV Document\nCalvorin (*.lpk)\n.lpk\nCalvorin30\nCalvorin 3.0 File"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(res::FindString(c.id), c.text);
+    }
+}
+
+TEST(StringTable, FormatString1ReplacesThePlaceholder) {
+    struct Case {
+        const char* name;
+        unsigned id;
+        std::string_view arg;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"inside", IDP_ASK_TO_SAVE, "day.lpk", "Save Changes to day.lpk?"},
+        {"first, before line breaks", IDP_FILE_NOT_FOUND, "/x/a.lpk",
+         "/x/a.lpk\nCannot find this file.\nPlease verify that the correct path and file name are "
+         "given."},
+        {"argument is not expanded again", IDP_ASK_TO_SAVE, "%1%", "Save Changes to %1%?"},
+        {"no placeholder", IDP_FILE_BAD_FORMAT, "x", "Unexpected file format."},
+        {"no string", 1, "x", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(res::FormatString1(c.id, c.arg), c.expected);
+    }
+}
+
+} // namespace
