@@ -8,9 +8,9 @@ enum class FileError {
     NotFound,     // file or path not found
     AccessDenied, // refused, read-only, or a folder where a file should be
     DiskFull,
-    Generic,      // any other input or output error
-    BadFormat,    // the bytes are not a document of this kind (end of file, bad index, bad class)
-    Other,        // anything else (lack of memory, ...)
+    Generic,   // any other input or output error
+    BadFormat, // the bytes are not a document of this kind (end of file, bad index, bad class)
+    Other,     // anything else (lack of memory, ...)
 };
 
 // Where the failure happened; the "anything else" message depends on it.
@@ -25,5 +25,5 @@ struct FileResult {
 // The cause an errno value stands for.
 FileError FileErrorFromErrno(int err);
 
-// The message box text for a failure, %1 replaced by the path.
+// The message box text for a failure, %1 replaced by the path; empty for no failure.
 std::string FileErrorMessage(const FileResult& result, const std::string& path);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Nutrients.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The personal food file is read in text mode, in pieces: a piece ends after a line feed,
+// after USERFOOD_PIECE_CHARS characters, or at the end of the text (the end of the file or
+// a Ctrl-Z). Every piece is one entry, whatever it holds.
+inline constexpr std::size_t USERFOOD_PIECE_CHARS = 118;
+
+// Bytes of the file one piece can span: its characters plus the carriage return that text
+// mode drops before the line feed. Cutting a piece from a window this large, or from one
+// that reaches the end of the file, gives the same piece as cutting it from the whole file.
+inline constexpr std::size_t USERFOOD_PIECE_WINDOW = USERFOOD_PIECE_CHARS + 1;
+
+struct UserFoodPiece {
+    std::string text;        // the piece's characters, a carriage return before a line feed dropped
+    std::size_t rawSize = 0; // the bytes of the file it spans
+};
+
+// Cuts the piece that starts at bytes[0]; `bytes` run to the end of the file or hold at
+// least USERFOOD_PIECE_WINDOW bytes. nullopt when the text ends here (no bytes or a Ctrl-Z).
+std::optional<UserFoodPiece> CutUserFoodPiece(std::string_view bytes);
+
+// The pieces of a whole file's bytes, in order.
+std::vector<UserFoodPiece> SplitUserFoodText(std::string_view bytes);
+
+struct UserFoodEntry {
+    std::string name;
+    // Channel 0 the basis weight in grams (never 0), channels 1 to 4 the values for it.
+    CNutrients values;
+};
+
+// The name and values of one piece. Never fails: a malformed piece gives whatever the
+// reading rules make of it, so the strange cases below are part of the format.
+// - The name starts at the second character (the first is skipped whatever it is, and
+//   double quotes right after it too) and ends before the next double quote; with no
+//   closing quote it runs to the end of the piece and the entry has no values.
+// - The rest is split at commas, empty fields skipped; the first five fields are the
+//   channels in order. A field reads blanks and tabs, a sign and digits and ignores the
+//   rest; no digits read as 0, 0 or below is stored as 0, above 32767 as 32767 (the
+//   format's values are 16-bit). A basis of 0 becomes 100.
+UserFoodEntry ParseUserFoodPiece(std::string_view piece);
