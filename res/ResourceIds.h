@@ -141,6 +141,11 @@ inline constexpr unsigned IDS_MENU_HELP_INDEX = 21561;       // "&Index"
 inline constexpr unsigned IDS_MENU_HELP_USING = 21562;       // "&Using Help"
 inline constexpr unsigned IDS_MENU_HELP_ABOUT = 21563;       // "&About Lipomark..."
 
+// 21600..21699: the tav-report command.
+inline constexpr unsigned IDS_REPORT_USAGE = 21600; // "Usage: tav-report [--csv] DAY.lpk\n..."
+inline constexpr unsigned IDS_REPORT_HELP = 21601;  // what the forms of the command do
+inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602; // "tav-report: the report could not ..."
+
 // The program's own commands; each has its status-bar prompt under the same number.
 inline constexpr unsigned ID_OPTIONS_SEARCH_MODE = 32772;
 inline constexpr unsigned ID_OPTIONS_GROUPS_MODE = 32773;

@@ -425,6 +425,13 @@ constexpr StringEntry kStrings[] = {
     {21562, "&Using Help"},
     {21563, "&About Lipomark..."},
 
+    // The tav-report command.
+    {21600, "Usage: tav-report [--csv] DAY.lpk\n       tav-report --foods"},
+    {21601, "Writes the nutrient analysis of a day file as text, or as CSV with --csv.\n"
+            "With --foods, writes every food with the values of its basis amount as CSV.\n"
+            "Personal foods are read from userfood.txt in the current folder."},
+    {21602, "tav-report: the report could not be written."},
+
     // Status-bar prompts of the program's own commands.
     {32772, "Search for specific food names"},
     {32773, "Display food items by groups"},

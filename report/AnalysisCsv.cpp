@@ -1,0 +1,66 @@
+#include "AnalysisCsv.h"
+
+#include "Csv.h"
+#include "FoodDatabase.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "UserFoodFile.h"
+
+#include <vector>
+
+namespace {
+
+// Machine-readable figures: plain integers, and the fields of the header name their units.
+void AppendValues(std::vector<std::string>& fields, const CNutrients& values) {
+    for (int c = 0; c < NUM_NUTRIENTS; ++c)
+        fields.push_back(std::to_string(values[c]));
+}
+
+std::string GroupName(unsigned nFood) {
+    for (int g = 0; g < NUM_FOOD_GROUPS; ++g) {
+        const FoodGroup& group = g_foodGroups[g];
+        if (nFood >= static_cast<unsigned>(group.nFirst) &&
+            nFood < static_cast<unsigned>(group.nFirst + group.nCount))
+            return res::LoadString(IDS_GROUP_BASE + g);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string FormatAnalysisCsv(const NutrientAnalysis& analysis) {
+    std::string csv =
+        CsvRecord({"meal", "entry", "food_index", "name", "amount_g", "portion", "weight_g",
+                   "total_fat_dg", "sat_fat_dg", "omega3_dg", "cholesterol_mg"});
+    for (const AnalysisMeal& meal : analysis.meals) {
+        int position = 0;
+        for (const AnalysisEntry& entry : meal.entries) {
+            std::vector<std::string> fields = {
+                meal.name,  std::to_string(++position),    std::to_string(entry.nFood),
+                entry.name, std::to_string(entry.nAmount), entry.portionText};
+            AppendValues(fields, entry.nutrients);
+            csv += CsvRecord(fields);
+        }
+        std::vector<std::string> fields = {
+            meal.name, res::LoadString(IDS_MEAL_TOTAL_LABEL), "", "", "", ""};
+        AppendValues(fields, meal.total);
+        csv += CsvRecord(fields);
+    }
+    std::vector<std::string> fields = {res::LoadString(IDS_DAY_TOTAL_LABEL), "", "", "", "", ""};
+    AppendValues(fields, analysis.dayTotal);
+    csv += CsvRecord(fields);
+    return csv;
+}
+
+std::string FormatFoodsCsv() {
+    std::string csv = CsvRecord({"index", "group", "name", "weight_g", "total_fat_dg", "sat_fat_dg",
+                                 "omega3_dg", "cholesterol_mg"});
+    const unsigned count = NUM_BUILTIN_FOODS + theUserFoodFile.GetCount();
+    for (unsigned nFood = 0; nFood < count; ++nFood) {
+        std::vector<std::string> fields = {std::to_string(nFood), GroupName(nFood),
+                                           FoodDisplayName(nFood)};
+        AppendValues(fields, GetFoodNutrients(nFood, 0));
+        csv += CsvRecord(fields);
+    }
+    return csv;
+}

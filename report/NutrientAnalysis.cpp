@@ -1,0 +1,68 @@
+#include "NutrientAnalysis.h"
+
+#include "FoodDatabase.h"
+#include "PortionFormat.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+
+namespace {
+
+// The text after the index and its ";", which every food name text starts with.
+std::string AfterIndex(const std::string& text) {
+    const auto semicolon = text.find(';');
+    return semicolon == std::string::npos ? text : text.substr(semicolon + 1);
+}
+
+AnalysisEntry MakeEntry(const CFood& food) {
+    AnalysisEntry entry;
+    entry.nFood = food.m_nFood;
+    entry.name = FoodDisplayName(food.m_nFood);
+    entry.nAmount = food.m_nAmount;
+    entry.portionCount = GetPortionCount(food);
+    entry.portionText = FormatPortion(entry.portionCount);
+    entry.nutrients = GetFoodNutrients(food.m_nFood, food.m_nAmount);
+    // A built-in name ends with its basis ("[100g") and the portion goes inside that
+    // bracket; other foods have no basis in their name and get a bracket of their own.
+    const unsigned join = food.m_nFood < NUM_BUILTIN_FOODS ? IDS_PORTION_JOIN : IDS_PORTION_OPEN;
+    entry.foodText = AfterIndex(GetFoodName(food.m_nFood)) + res::LoadString(join) +
+                     entry.portionText + res::LoadString(IDS_PORTION_CLOSE);
+    return entry;
+}
+
+} // namespace
+
+std::string FoodDisplayName(unsigned nFood) {
+    std::string name = AfterIndex(GetFoodName(nFood));
+    if (nFood < NUM_BUILTIN_FOODS) {
+        const auto basis = name.rfind(" [");
+        if (basis != std::string::npos)
+            name.erase(basis);
+    }
+    return name;
+}
+
+NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals,
+                                       const std::array<CNutrients, NUM_MEALS>& mealTotals,
+                                       const CNutrients& dayTotal) {
+    NutrientAnalysis analysis;
+    for (int m = 0; m < NUM_MEALS; ++m) {
+        AnalysisMeal& meal = analysis.meals[m];
+        meal.nMeal = m;
+        meal.name = res::LoadString(IDS_MEAL_BASE + m);
+        for (const CFood& food : meals[m])
+            meal.entries.push_back(MakeEntry(food));
+        meal.total = mealTotals[m];
+    }
+    analysis.dayTotal = dayTotal;
+    return analysis;
+}
+
+NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals) {
+    std::array<CNutrients, NUM_MEALS> mealTotals;
+    CNutrients dayTotal;
+    for (int m = 0; m < NUM_MEALS; ++m) {
+        mealTotals[m] = GetMealTotal(meals[m]);
+        dayTotal += mealTotals[m];
+    }
+    return BuildNutrientAnalysis(meals, mealTotals, dayTotal);
+}

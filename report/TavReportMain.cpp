@@ -1,0 +1,107 @@
+// tav-report: a day file's nutrient analysis on standard output, as text or CSV, or the
+// table of all foods as CSV. Personal foods come from userfood.txt of the current folder.
+
+#include "AnalysisCsv.h"
+#include "DayFile.h"
+#include "FileError.h"
+#include "NutrientAnalysis.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "TextReport.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+enum class Output { Text, Csv, Foods, Help };
+
+struct Request {
+    Output output = Output::Text;
+    std::string path;
+};
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// Nullopt for a command line that is not one of the usage forms.
+std::optional<Request> ParseArguments(const std::vector<std::string_view>& args) {
+    Request request;
+    std::vector<std::string_view> operands;
+    bool optionsEnded = false;
+    bool outputChosen = false;
+    for (std::string_view arg : args) {
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        Output output;
+        if (arg == "--csv")
+            output = Output::Csv;
+        else if (arg == "--foods")
+            output = Output::Foods;
+        else if (arg == "--help" || arg == "-h")
+            output = Output::Help;
+        else
+            return std::nullopt;
+        if (outputChosen)
+            return std::nullopt;
+        request.output = output;
+        outputChosen = true;
+    }
+    const std::size_t wanted =
+        request.output == Output::Text || request.output == Output::Csv ? 1 : 0;
+    if (operands.size() != wanted)
+        return std::nullopt;
+    if (wanted == 1)
+        request.path = std::string(operands.front());
+    return request;
+}
+
+int Run(const Request& request) {
+    if (request.output == Output::Help) {
+        std::cout << res::LoadString(IDS_REPORT_USAGE) << '\n'
+                  << res::LoadString(IDS_REPORT_HELP) << '\n';
+    } else if (request.output == Output::Foods) {
+        std::cout << FormatFoodsCsv();
+    } else {
+        DayMeals meals;
+        const FileResult result = LoadDayFile(request.path, meals);
+        if (!result.ok()) {
+            std::cerr << FileErrorMessage(result, request.path) << '\n';
+            return kExitFailure;
+        }
+        const NutrientAnalysis analysis = BuildNutrientAnalysis(meals);
+        if (request.output == Output::Csv)
+            std::cout << FormatAnalysisCsv(analysis);
+        else
+            std::cout << FormatTextReport(analysis,
+                                          std::filesystem::path(request.path).filename().string());
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << res::LoadString(IDP_REPORT_WRITE_FAILED) << '\n';
+        return kExitFailure;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const auto request = ParseArguments(args);
+    if (!request) {
+        std::cerr << res::LoadString(IDS_REPORT_USAGE) << '\n';
+        return kExitUsage;
+    }
+    return Run(*request);
+}

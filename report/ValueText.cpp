@@ -1,0 +1,8 @@
+#include "ValueText.h"
+
+#include "ResourceIds.h"
+#include "StringTable.h"
+
+std::string NutrientValueText(std::int32_t value) {
+    return value < 0 ? res::LoadString(IDS_VALUE_NA) : std::to_string(value);
+}

@@ -1,0 +1,244 @@
+// Runs the tav-report executable in the test's own folder and checks what it writes.
+
+#include "DayFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDataDir = std::string(TAV_TEST_DATA_DIR) + "/report/";
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string ShellQuoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The working folder is the test's own, so userfood.txt and day files written here are
+// what the program sees.
+RunResult RunReport(const std::vector<std::string>& args) {
+    std::string command = ShellQuoted(TAV_REPORT_EXE);
+    for (const auto& arg : args)
+        command += " " + ShellQuoted(arg);
+    command += " >report.out 2>report.err";
+    const int raw = std::system(command.c_str());
+    RunResult run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFile("report.out");
+    run.err = ReadFile("report.err");
+    return run;
+}
+
+void WriteDay(const std::string& path, const DayMeals& meals) {
+    const auto bytes = WriteDayBytes(meals);
+    ASSERT_TRUE(bytes.has_value());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()),
+               static_cast<std::streamsize>(bytes->size()));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The blank-separated words of a line's value columns (after the name column).
+std::vector<std::string> Values(const std::string& line) {
+    std::istringstream in(line.size() > 40 ? line.substr(40) : std::string());
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+const std::string* FindLineStarting(const std::vector<std::string>& lines,
+                                    const std::string& start) {
+    for (const auto& line : lines) {
+        if (line.rfind(start, 0) == 0)
+            return &line;
+    }
+    return nullptr;
+}
+
+using Words = std::vector<std::string>;
+
+TEST(TavReport, CsvOfTheSampleDayMatchesTheGoldenFile) {
+    const RunResult run = RunReport({"--csv", kDataDir + "day.lpk"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, ReadFile(kDataDir + "day.csv"));
+}
+
+TEST(TavReport, TextShowsTheMealsWithEntriesAndTheTotals) {
+    const RunResult run = RunReport({kDataDir + "day.lpk"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("NUTRITIONAL  ANALYSIS", 0), 0u) << lines.front();
+    EXPECT_TRUE(lines.front().ends_with("  File name: day.lpk")) << lines.front();
+    EXPECT_EQ(lines.back(),
+              "IMPORTANT:  Before adopting any diet, please obtain your doctor's approval.");
+
+    struct Case {
+        std::string start;
+        Words values;
+    };
+    const Case cases[] = {
+        {"BREAKFAST", {}},
+        {"  - Salmon, Atlantic [100g x 1.5] ", {"150", "81", "12", "21", "0"}},
+        {"  - Butter [100g x 0.1] ", {"10", "81", "50", "1", "21"}},
+        {"Total ", {"160", "162", "62", "22", "21"}},
+        {"LUNCH", {}},
+        {"  - Spinach, raw [100g x 1.0] ", {"100", "4", "0", "1", "0"}},
+        {"TOTAL FOR DAY ", {"260", "166", "62", "23", "21"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        const std::string* line = FindLineStarting(lines, c.start);
+        ASSERT_NE(line, nullptr) << run.out;
+        EXPECT_EQ(Values(*line), c.values);
+    }
+    // Empty meals leave no trace.
+    EXPECT_EQ(run.out.find("SNACK"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("DINNER"), std::string::npos) << run.out;
+}
+
+TEST(TavReport, TextWrapsALongNameInsideTheNameColumn) {
+    DayMeals meals;
+    meals[4] = {{169, 30}, {149, 10}}; // the longest built-in name, then Butter
+    WriteDay("long.lpk", meals);
+    const RunResult run = RunReport({"long.lpk"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    const std::string* first = FindLineStarting(lines, "  - Salad dressing, commercial,");
+    ASSERT_NE(first, nullptr) << run.out;
+    const auto values = Values(*first);
+    ASSERT_EQ(values.size(), 5u) << *first; // the values stand on the name's first line
+    EXPECT_EQ(values[0], "30");
+
+    // The name's lines keep a blank free before the value columns, and together they
+    // give the whole food text.
+    std::string name;
+    const std::string* line = first;
+    for (; line != lines.data() + lines.size() && line->rfind("  - Butter", 0) != 0; ++line) {
+        const std::string nameColumn = line->substr(0, 40);
+        EXPECT_LT(nameColumn.find_last_not_of(' '), 39u) << *line;
+        if (line != first) {
+            EXPECT_LE(line->size(), 39u) << *line;
+        }
+        const std::string piece = nameColumn.substr(4);
+        name += (name.empty() ? "" : " ") + piece.substr(0, piece.find_last_not_of(' ') + 1);
+    }
+    EXPECT_GT(line - first, 1) << "the name did not wrap";
+    EXPECT_EQ(name, "Salad dressing, commercial, mayonnaise, imitation, soybean, no "
+                    "cholesterol [100g x 0.3]");
+}
+
+TEST(TavReport, PersonalFoodNameWithCommaIsQuotedInCsv) {
+    std::ofstream("userfood.txt") << "\"Mom's stew, beef\",200,100,40,2,60\n";
+    DayMeals meals;
+    meals[1] = {{234, 300}, {235, 50}}; // the personal food, then one beyond the file
+    WriteDay("mine.lpk", meals);
+    const RunResult run = RunReport({"--csv", "mine.lpk"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 2u + 6u + 1u) << run.out;
+    EXPECT_EQ(lines[2], "SNACK - Morning,1,234,\"Mom's stew, beef\",300,1.5,300,150,60,3,90");
+    EXPECT_EQ(
+        lines[3],
+        "SNACK - Morning,2,235,Food has been deleted from personal database!,50,1.0,1,0,0,0,0");
+    EXPECT_EQ(lines[4], "SNACK - Morning,Total,,,,,301,150,60,3,90");
+}
+
+TEST(TavReport, FoodsListsEveryBuiltInFoodThenThePersonalOnes) {
+    std::ofstream("userfood.txt") << "\"Mom's stew, beef\",200,100,40,2,60\n\"Plain\"\n";
+    const RunResult run = RunReport({"--foods"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 234u + 2u);
+    EXPECT_EQ(lines[0],
+              "index,group,name,weight_g,total_fat_dg,sat_fat_dg,omega3_dg,cholesterol_mg");
+    EXPECT_EQ(lines[1], "0,FINFISH,\"Anchovy, European\",100,48,13,14,0");
+    EXPECT_EQ(lines[1 + 149], "149,FATS and OILS,Butter,100,811,505,12,219");
+    EXPECT_EQ(lines[1 + 233], "233,VEGETABLES,\"Spinach, raw\",100,4,0,1,0");
+    EXPECT_EQ(lines[1 + 234], "234,,\"Mom's stew, beef\",200,100,40,2,60");
+    EXPECT_EQ(lines[1 + 235], "235,,Plain,100,0,0,0,0");
+}
+
+TEST(TavReport, UnreadableDayGivesTheOpenMessageAndStatusOne) {
+    const std::string whole = ReadFile(kDataDir + "day.lpk");
+    std::ofstream("short.lpk", std::ios::binary) << whole.substr(0, 20);
+    std::ofstream("lower.lpk", std::ios::binary)
+        << whole.substr(0, 8) << "cfood" << whole.substr(13);
+    struct Case {
+        std::string path;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"missing.lpk", "missing.lpk\nCannot find this file.\nPlease verify that the correct "
+                        "path and file name are given.\n"},
+        {"short.lpk", "Unexpected file format.\n"},
+        {"lower.lpk", "Unexpected file format.\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* option : {"", "--csv"}) {
+            SCOPED_TRACE(c.path + " " + option);
+            std::vector<std::string> args;
+            if (*option)
+                args.push_back(option);
+            args.push_back(c.path);
+            const RunResult run = RunReport(args);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, c.err);
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+TEST(TavReport, WrongUsageGivesTheUsageAndStatusTwo) {
+    const std::vector<std::string> cases[] = {
+        {},        {"--bogus", "day.lpk"}, {"a.lpk", "b.lpk"},
+        {"--csv"}, {"--foods", "day.lpk"}, {"--csv", "--foods", "day.lpk"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const RunResult run = RunReport(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind("Usage: tav-report", 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(TavReport, HelpGoesToStandardOutput) {
+    const RunResult run = RunReport({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: tav-report", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace
