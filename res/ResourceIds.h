@@ -52,8 +52,8 @@ inline constexpr unsigned IDS_LEFT_QUICK_INPUT_KEY = 20089; // "Left Button QInp
 inline constexpr unsigned IDS_RIGHT_QUICK_MODE_KEY = 20090; // "Right Button"
 inline constexpr unsigned IDS_ANALYSIS_TITLE = 20093;       // "NUTRITIONAL  ANALYSIS" (two blanks)
 
-// Texts of our own numbering, 21000..21999, for what the program shows or stores
-// without a historical string number, so that every such text is in the table too.
+// 21000..21999: the texts that have no number among the ones above, so that every text
+// the program shows or stores still comes from the table.
 
 // 21000..21099: the nutrient analysis (printed, and the command-line report).
 inline constexpr unsigned IDS_FILE_NAME_LABEL = 21000;   // "File name: "

@@ -339,7 +339,7 @@ constexpr StringEntry kStrings[] = {
     {20090, "Right Button"},
     {20093, "NUTRITIONAL  ANALYSIS"},
 
-    // Our own numbers (see ResourceIds.h): the nutrient analysis.
+    // 21000 and up (see ResourceIds.h): the nutrient analysis.
     {21000, "File name: "},
     {21001, "Food Name"},
     {21002, "Total"},
