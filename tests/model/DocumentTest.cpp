@@ -1,0 +1,85 @@
+#include "DayFile.h"
+#include "TavDoc.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Document = modeltest::FolderTest;
+
+DayMeals ExampleDay() {
+    DayMeals day;
+    day[0] = {{53, 150}, {149, 10}};
+    day[2] = {{233, 100}};
+    return day;
+}
+
+TEST_F(Document, PathNameGivesTheFileNameAsTitle) {
+    struct Case {
+        const char* path;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"/home/ann/days/monday.lpk", "monday.lpk"},
+        {"monday.lpk", "monday.lpk"},
+        {"days/week 1/tue.lpk", "tue.lpk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        CTavDoc doc;
+        doc.SetPathName(c.path);
+        EXPECT_EQ(doc.GetPathName(), c.path);
+        EXPECT_EQ(doc.GetTitle(), c.title);
+    }
+}
+
+TEST_F(Document, NewDocumentIsEmptyUnmodifiedAndWithoutPath) {
+    CTavDoc doc;
+    doc.m_meals = ExampleDay();
+    doc.SetPathName("/days/monday.lpk");
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_meals, DayMeals{});
+    EXPECT_EQ(doc.GetPathName(), "");
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(Document, OpenLoadsTheDayAndClearsTheModifiedFlag) {
+    CTavDoc doc;
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(doc.OnOpenDocument(modeltest::TestDataPath("day-salmon-butter-spinach.lpk")).ok());
+    EXPECT_EQ(doc.m_meals, ExampleDay());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(Document, FailedOpenKeepsTheDayAsItWas) {
+    modeltest::WriteFile("cut.lpk", std::vector<std::uint8_t>{1, 0});
+    CTavDoc doc;
+    doc.m_meals = ExampleDay();
+    doc.SetModifiedFlag();
+    EXPECT_EQ(doc.OnOpenDocument("cut.lpk").error, FileError::BadFormat);
+    EXPECT_EQ(doc.m_meals, ExampleDay());
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(Document, SaveClearsTheModifiedFlagOnlyWhenItWorks) {
+    CTavDoc doc;
+    doc.m_meals = ExampleDay();
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnSaveDocument("no-such-folder/day.lpk").ok());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.OnSaveDocument("day.lpk").ok());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(modeltest::ReadFile("day.lpk").size(), 39u);
+}
+
+TEST_F(Document, DeleteContentsEmptiesEveryMeal) {
+    CTavDoc doc;
+    for (CMeal& meal : doc.m_meals)
+        meal = {{1, 2}};
+    doc.DeleteContents();
+    EXPECT_EQ(doc.m_meals, DayMeals{});
+}
+
+} // namespace

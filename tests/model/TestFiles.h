@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Small file helpers for tests that run in the test's own temporary folder.
+namespace modeltest {
+
+inline void WriteFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    WriteFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+inline std::vector<std::uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::string TestDataPath(const std::string& name) {
+    return std::string(TAV_TEST_DATA_DIR) + "/" + name;
+}
+
+// Runs each test in a folder of its own inside the process's temporary folder, so that
+// tests that look at a folder's files see only their own, also when one process runs them all.
+class FolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        const std::filesystem::path folder =
+            m_home / (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+    void TearDown() override { std::filesystem::current_path(m_home); }
+
+private:
+    const std::filesystem::path m_home = std::filesystem::current_path();
+};
+
+} // namespace modeltest
