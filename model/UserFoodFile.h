@@ -7,7 +7,9 @@
 
 // The personal food file: one food per piece of at most 118 characters of a text
 // file, counted once when opened and read from the file's current contents on
-// every lookup.
+// every lookup. A lookup reads only its own piece: the pieces' starts are kept from
+// the counting pass and taken anew, in one pass, when the file's identity, size or
+// times show that it changed (or that another file replaced it under its name).
 class CUserFoodFile {
 public:
     // Opens "userfood.txt" of the current directory (the program's one instance).
@@ -25,7 +27,9 @@ public:
     // N, the number of entries counted when the file was opened.
     std::uint16_t GetCount() const;
 
-    // Name of entry k (0 <= k < N), without the surrounding quotes.
+    // Name of entry k (0 <= k < N), without the surrounding quotes. An entry that the
+    // file no longer holds (it was shortened after opening) reads as an empty piece: the
+    // name "" and the values (100, 0, 0, 0, 0).
     std::string GetName(unsigned k);
     // Values of food index nFood (234 + k): channel 0 the basis weight, 1..4 for that weight.
     CNutrients GetUserFoodNutrients(unsigned nFood);

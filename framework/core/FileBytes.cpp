@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -168,5 +167,9 @@ FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t>
         return Failure(FileStage::Create, EISDIR);
     if (!S_ISREG(st.st_mode))
         return WriteInPlace(target.string(), bytes);
+    // Renaming needs no right to write the old file, only its folder: a read-only day
+    // must still refuse to be overwritten, as it would refuse to be opened for writing.
+    if (::access(target.c_str(), W_OK) != 0)
+        return Failure(FileStage::Create);
     return WriteReplacing(target, bytes, &st);
 }

@@ -17,6 +17,7 @@ FileResult ReadFileBytes(const std::string& path, std::size_t maxBytes,
 // Makes `bytes` the whole content of the file at path, so that a failure at any point
 // leaves the old file as it was: the bytes go to a new file in the same folder, which is
 // flushed to the disk and then renamed over the old one, taking over its permission
-// bits. A link is followed to the file it names. A device or pipe at path is written in
+// bits; a file that may not be written is refused as before. A link is followed to the
+// file it names. A device or pipe at path is written in
 // place (renaming over it would remove it); a folder at path fails as access denied.
 FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);
