@@ -1,6 +1,18 @@
 #pragma once
 
+class CCmdUI;
+
 // Asks every menu item and toolbar button's command-state handler again, soon (once
 // per turn of the event loop however often it is called). Call it after any change that
 // can alter a command's state (a meal emptied, the clipboard filled, a window activated).
 void RequestCommandUIUpdate();
+
+// Offers the command to the active day's view, its document, the main frame and the
+// application, in that order; the first whose table lists it carries it out, unless its
+// state handler disables it. True when a handler ran. A handler that throws is reported
+// with "Command failed.".
+bool RouteCommand(unsigned nID);
+
+// Fills in the state of cmdUI's command from the first target that lists it; a command
+// that no target lists is disabled.
+void RouteCommandUI(CCmdUI& cmdUI);

@@ -16,3 +16,8 @@ std::string GetProfileString(const std::string& section, const std::string& key,
                              const std::string& strDefault = {});
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value);
+// Removes the key from the file. False when the file could not be written.
+bool DeleteProfileKey(const std::string& section, const std::string& key);
+
+// The full path of the profile file.
+std::string ProfilePath();

@@ -1,8 +1,22 @@
 #pragma once
 
 #include "CmdTarget.h"
+#include "RecentFileList.h"
 
-// The application object's base: the last command target of the routing.
+#include <QColor>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+class CMDIFrameWnd;
+class QPrinter;
+
+// The application object's base: the last command target of the routing. It carries
+// the framework's application commands: New, Open, the recent files, Print Setup, Exit.
 class CWinApp : public CCmdTarget {
 public:
     CWinApp();
@@ -10,4 +24,60 @@ public:
 
     // The one application object, or null before it exists.
     static CWinApp* Instance();
+
+    // Start-up: false ends the program at once.
+    virtual bool InitInstance() { return true; }
+    // After the event loop: destroys the main frame and with it every open day.
+    virtual int ExitInstance();
+    // The command line from the process arguments, InitInstance, the event loop, ExitInstance.
+    int Run();
+
+    // The command line: the arguments after the program's name, joined by blanks.
+    void SetCommandLine(const QStringList& args);
+    const std::string& GetCommandLine() const { return m_strCmdLine; }
+
+    // The main frame, owned by the application once set.
+    CMDIFrameWnd* m_pMainWnd = nullptr;
+
+    // White background and the given text colour in every dialog and message box.
+    void SetDialogBkColor(QColor background, QColor text);
+    // The recent-file list and the print preview page count from the profile.
+    void LoadStdProfileSettings();
+
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
+
+    // Opens the day file (or activates its window when it is open already); on failure
+    // reports why and returns null, leaving no window behind.
+    CDocument* OpenDocumentFile(const std::string& path);
+    void AddToRecentFileList(const std::string& path);
+    CRecentFileList& GetRecentFileList() { return m_recentFileList; }
+
+    // Asks for every modified day, in the order they were opened, whether to save it;
+    // false when the user cancelled or a save failed.
+    bool SaveAllModified();
+
+    // The printer that printing and Print Setup share, made when first asked for.
+    QPrinter& GetPrinter();
+
+    // The command targets in routing order: active view, its document, main frame, this.
+    std::vector<CCmdTarget*> GetRoutingChain();
+    // Asks every command's state handler and applies the answers to menus and toolbar.
+    void UpdateCommandUI();
+
+    // Print preview page count of the profile's "Settings" section.
+    int m_nNumPreviewPages = 0;
+
+protected:
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnOpenRecentFile(unsigned nID);
+
+private:
+    std::string m_strCmdLine;
+    std::unique_ptr<CDocTemplate> m_pDocTemplate;
+    CRecentFileList m_recentFileList;
+    std::unique_ptr<QPrinter> m_pPrinter;
 };

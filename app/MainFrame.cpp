@@ -1,0 +1,23 @@
+#include "MainFrame.h"
+
+#include "Icons.h"
+#include "Menus.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+
+#include <QToolBar>
+
+CMainFrame::CMainFrame() {
+    SetFrameTitle(QString::fromStdString(res::LoadString(IDR_MAINFRAME)));
+    setWindowIcon(TavProgramIcon());
+    LoadMenus(NoDayMenu(), DayMenu());
+    QList<QIcon> images;
+    for (unsigned id : ToolbarButtons()) {
+        if (id != 0)
+            images.append(TavIcon(id));
+    }
+    CreateToolBar(ToolbarButtons(), images);
+    CreateStatusBar(StatusIndicators());
+    // After the menus: the keys that menu items show are theirs already.
+    LoadAccelTable(MainAccelerators());
+}

@@ -1,0 +1,89 @@
+#include "DocCmdTarget.h"
+
+#include "CommandIds.h"
+#include "DocTemplate.h"
+#include "Document.h"
+#include "MDIChildWnd.h"
+#include "ModalUi.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "WinApp.h"
+
+namespace {
+
+QString LoadQString(unsigned id) {
+    return QString::fromStdString(res::LoadString(id));
+}
+
+// The name the Save As dialog proposes for a document never saved: its title up to the
+// first character that a file name should not hold, with the extension.
+std::string ProposedFileName(const std::string& title, const std::string& extension) {
+    return title.substr(0, title.find_first_of(" #%;/\\")) + extension;
+}
+
+} // namespace
+
+CDocCmdTarget::CDocCmdTarget(CDocument& doc, CMDIChildWnd& frame, CDocTemplate& docTemplate)
+    : m_doc(doc), m_frame(frame), m_template(docTemplate) {
+    OnCommand(ID_FILE_CLOSE, [this](unsigned) { OnFileClose(); });
+    OnCommand(ID_FILE_SAVE, [this](unsigned) { OnFileSave(); });
+    OnCommand(ID_FILE_SAVE_AS, [this](unsigned) { OnFileSaveAs(); });
+}
+
+bool CDocCmdTarget::SaveModified() {
+    if (!m_doc.IsModified())
+        return true;
+    const std::string name =
+        m_doc.GetPathName().empty() ? res::LoadString(IDS_UNTITLED) : m_doc.GetPathName();
+    const QString prompt = QString::fromStdString(res::FormatString1(IDP_ASK_TO_SAVE, name));
+    switch (ModalUi().MessageBox(nullptr, prompt, MsgIcon::Exclamation, MsgButtons::YesNoCancel)) {
+    case MsgResult::Yes:
+        return DoSave(m_doc.GetPathName());
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDocCmdTarget::DoSave(const std::string& path) {
+    std::string newName = path;
+    if (newName.empty()) {
+        std::string proposed = m_doc.GetPathName();
+        if (proposed.empty())
+            proposed = ProposedFileName(m_doc.GetTitle(),
+                                        m_template.GetDocString(CDocTemplate::filterExt));
+        const auto chosen = ModalUi().GetSaveFileName(
+            nullptr, LoadQString(IDS_SAVE_AS_TITLE), m_template.GetFileFilters(),
+            m_template.GetDefaultSuffix(), QString::fromStdString(proposed));
+        if (!chosen)
+            return false;
+        newName = FullPath(chosen->toStdString());
+    }
+    const FileResult result = m_doc.OnSaveDocument(newName);
+    if (!result.ok()) {
+        // The file is written beside the old one and renamed over it, so a failed save has
+        // left the old file as it was: nothing to remove here.
+        ModalUi().MessageBox(nullptr, QString::fromStdString(FileErrorMessage(result, newName)),
+                             MsgIcon::Exclamation, MsgButtons::Ok);
+        return false;
+    }
+    m_doc.SetPathName(newName);
+    m_frame.OnUpdateFrameTitle();
+    if (CWinApp* app = CWinApp::Instance())
+        app->AddToRecentFileList(newName);
+    return true;
+}
+
+void CDocCmdTarget::OnFileClose() {
+    if (SaveModified())
+        m_frame.CloseConfirmed();
+}
+
+void CDocCmdTarget::OnFileSave() {
+    DoSave(m_doc.GetPathName());
+}
+
+void CDocCmdTarget::OnFileSaveAs() {
+    DoSave({});
+}

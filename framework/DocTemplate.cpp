@@ -1,0 +1,112 @@
+#include "DocTemplate.h"
+
+#include "Document.h"
+#include "MDIChildWnd.h"
+#include "MDIFrameWnd.h"
+#include "ModalUi.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "View.h"
+#include "WinApp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+
+std::string FullPath(const std::string& path) {
+    return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath())
+        .toStdString();
+}
+
+CDocTemplate::CDocTemplate(unsigned nIDResource, DocumentFactory makeDocument, ViewFactory makeView)
+    : m_nIDResource(nIDResource), m_makeDocument(std::move(makeDocument)),
+      m_makeView(std::move(makeView)) {}
+
+std::string CDocTemplate::GetDocString(DocStringIndex index) const {
+    const std::string all = res::LoadString(m_nIDResource);
+    size_t start = 0;
+    for (int i = 0; i < index; ++i) {
+        start = all.find('\n', start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    return all.substr(start, all.find('\n', start) - start);
+}
+
+QStringList CDocTemplate::GetFileFilters() const {
+    return {QString::fromStdString(GetDocString(filterName)),
+            QString::fromStdString(res::LoadString(IDS_ALL_FILTER))};
+}
+
+QString CDocTemplate::GetDefaultSuffix() const {
+    QString ext = QString::fromStdString(GetDocString(filterExt));
+    if (ext.startsWith(QLatin1Char('.')))
+        ext.remove(0, 1);
+    return ext;
+}
+
+CMDIChildWnd* CMultiDocTemplate::FindOpenDocument(const std::string& path) const {
+    CWinApp* app = CWinApp::Instance();
+    if (!app || !app->m_pMainWnd)
+        return nullptr;
+    const QFileInfo wanted(QString::fromStdString(FullPath(path)));
+    for (CMDIChildWnd* child : app->m_pMainWnd->GetChildren()) {
+        const std::string& open = child->GetDocument()->GetPathName();
+        if (open.empty())
+            continue;
+        const QFileInfo info(QString::fromStdString(open));
+        // The same file under another name (a link) is the same day.
+        if (info.absoluteFilePath() == wanted.absoluteFilePath() ||
+            (info.exists() && info.canonicalFilePath() == wanted.canonicalFilePath()))
+            return child;
+    }
+    return nullptr;
+}
+
+CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path) {
+    if (path.empty()) {
+        std::unique_ptr<CDocument> doc = m_makeDocument();
+        if (!doc->OnNewDocument())
+            return nullptr;
+        doc->SetTitle(GetDocString(docName) + std::to_string(++m_nUntitledCount));
+        return InitialUpdateFrame(std::move(doc));
+    }
+    const std::string fullPath = FullPath(path);
+    if (CMDIChildWnd* open = FindOpenDocument(fullPath)) {
+        if (open->isMinimized())
+            open->showNormal();
+        open->mdiArea()->setActiveSubWindow(open);
+        return open->GetDocument();
+    }
+    // The file is read before any window exists, so a file that cannot be read leaves none.
+    std::unique_ptr<CDocument> doc = m_makeDocument();
+    const FileResult result = doc->OnOpenDocument(fullPath);
+    if (!result.ok()) {
+        ModalUi().MessageBox(nullptr, QString::fromStdString(FileErrorMessage(result, fullPath)),
+                             MsgIcon::Exclamation, MsgButtons::Ok);
+        return nullptr;
+    }
+    doc->SetPathName(fullPath);
+    if (CWinApp* app = CWinApp::Instance())
+        app->AddToRecentFileList(fullPath);
+    return InitialUpdateFrame(std::move(doc));
+}
+
+CDocument* CMultiDocTemplate::InitialUpdateFrame(std::unique_ptr<CDocument> doc) {
+    CMDIFrameWnd* frame = CWinApp::Instance()->m_pMainWnd;
+    CDocument* pDoc = doc.get();
+    CView* view = m_makeView();
+    view->SetDocument(pDoc);
+    auto* child = new CMDIChildWnd(std::move(doc), view, *this);
+    child->setWindowIcon(m_docIcon);
+    frame->AddChild(child);
+    // The first day's window fills the frame; later ones open where the MDI area puts them.
+    if (frame->GetChildren().size() == 1)
+        child->showMaximized();
+    else
+        child->show();
+    view->OnInitialUpdate();
+    frame->GetMDIArea()->setActiveSubWindow(child);
+    return pDoc;
+}

@@ -1,0 +1,193 @@
+#include "IniFile.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr const char* kBlanks = " \t";
+
+std::string Trim(const std::string& s) {
+    const size_t first = s.find_first_not_of(kBlanks);
+    if (first == std::string::npos)
+        return {};
+    const size_t last = s.find_last_not_of(kBlanks);
+    return s.substr(first, last - first + 1);
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The line without the carriage return of a CR LF line end.
+std::string Content(const std::string& line) {
+    if (!line.empty() && line.back() == '\r')
+        return line.substr(0, line.size() - 1);
+    return line;
+}
+
+// The section name when the line is a section header.
+std::optional<std::string> HeaderName(const std::string& line) {
+    const std::string t = Trim(Content(line));
+    if (t.empty() || t[0] != '[')
+        return std::nullopt;
+    const size_t close = t.find(']');
+    return Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+}
+
+struct KeyLine {
+    std::string key;
+    std::string value;
+};
+
+// The key and value when the line is a "key=value" line (not a comment, not a header).
+std::optional<KeyLine> ParseKeyLine(const std::string& line) {
+    const std::string c = Content(line);
+    const std::string t = Trim(c);
+    if (t.empty() || t[0] == ';' || t[0] == '[')
+        return std::nullopt;
+    const size_t eq = c.find('=');
+    if (eq == std::string::npos)
+        return std::nullopt;
+    KeyLine kl{Trim(c.substr(0, eq)), Trim(c.substr(eq + 1))};
+    if (kl.key.empty())
+        return std::nullopt;
+    return kl;
+}
+
+bool HasLineBreak(const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
+
+} // namespace
+
+CIniFile::CIniFile(const std::string& text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) {
+            m_lines.push_back({text.substr(start)});
+            m_bFinalEol = false;
+            break;
+        }
+        m_lines.push_back({text.substr(start, nl - start)});
+        start = nl + 1;
+    }
+    // New lines follow the file's own line ends.
+    if (!m_lines.empty() && !m_lines.front().text.empty() && m_lines.front().text.back() == '\r')
+        m_bCrLf = true;
+}
+
+std::optional<size_t> CIniFile::FindSection(const std::string& section) const {
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const auto name = HeaderName(m_lines[i].text);
+        if (name && EqualNoCase(*name, section))
+            return i;
+    }
+    return std::nullopt;
+}
+
+size_t CIniFile::SectionEnd(size_t header) const {
+    size_t i = header + 1;
+    while (i < m_lines.size() && !HeaderName(m_lines[i].text))
+        ++i;
+    return i;
+}
+
+std::optional<size_t> CIniFile::FindKey(size_t header, const std::string& key) const {
+    const size_t end = SectionEnd(header);
+    for (size_t i = header + 1; i < end; ++i) {
+        const auto kl = ParseKeyLine(m_lines[i].text);
+        if (kl && EqualNoCase(kl->key, key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CIniFile::Get(const std::string& section, const std::string& key) const {
+    const auto header = FindSection(section);
+    if (!header)
+        return std::nullopt;
+    const auto line = FindKey(*header, key);
+    if (!line)
+        return std::nullopt;
+    return ParseKeyLine(m_lines[*line].text)->value;
+}
+
+bool CIniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string trimmedKey = Trim(key);
+    if (HasLineBreak(section) || section.find(']') != std::string::npos || HasLineBreak(key) ||
+        key.find('=') != std::string::npos || trimmedKey.empty() || trimmedKey[0] == ';' ||
+        trimmedKey[0] == '[' || HasLineBreak(value))
+        return false;
+    // A line of our own ends the way the file's lines end.
+    const std::string cr = m_bCrLf ? "\r" : "";
+    const auto header = FindSection(section);
+    if (!header) {
+        if (!m_lines.empty() && !Trim(Content(m_lines.back().text)).empty())
+            m_lines.push_back({cr});
+        m_lines.push_back({"[" + section + "]" + cr});
+        m_lines.push_back({key + "=" + value + cr});
+        m_bFinalEol = true;
+        return true;
+    }
+    if (const auto line = FindKey(*header, key)) {
+        // The key keeps the spelling it has in the file.
+        m_lines[*line].text = ParseKeyLine(m_lines[*line].text)->key + "=" + value + cr;
+        return true;
+    }
+    // After the section's last line that is not blank, so that the blank lines between
+    // sections stay where they are.
+    size_t at = SectionEnd(*header);
+    while (at > *header + 1 && Trim(Content(m_lines[at - 1].text)).empty())
+        --at;
+    if (at == m_lines.size())
+        m_bFinalEol = true;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), {key + "=" + value + cr});
+    return true;
+}
+
+bool CIniFile::Remove(const std::string& section, const std::string& key) {
+    const auto header = FindSection(section);
+    if (!header)
+        return false;
+    const auto line = FindKey(*header, key);
+    if (!line)
+        return false;
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
+    return true;
+}
+
+std::string CIniFile::Text() const {
+    std::string out;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        out += m_lines[i].text;
+        if (i + 1 < m_lines.size() || m_bFinalEol)
+            out += '\n';
+    }
+    return out;
+}
+
+int ParseProfileInt(const std::string& text) {
+    size_t i = text.find_first_not_of(kBlanks);
+    if (i == std::string::npos)
+        return 0;
+    bool negative = false;
+    if (text[i] == '-' || text[i] == '+') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Unsigned 16-bit arithmetic wraps the way the old 16-bit conversion did.
+    std::uint16_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(text[i] - '0'));
+    if (negative)
+        value = static_cast<std::uint16_t>(0u - value);
+    return static_cast<std::int16_t>(value);
+}

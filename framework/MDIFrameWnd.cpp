@@ -1,0 +1,339 @@
+#include "MDIFrameWnd.h"
+
+#include "AccelFilter.h"
+#include "CommandIds.h"
+#include "CommandRouter.h"
+#include "FileDropFilter.h"
+#include "KeyIndicators.h"
+#include "MDIChildWnd.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "WinApp.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+QString LoadQString(unsigned id) {
+    return QString::fromStdString(res::LoadString(id));
+}
+
+bool IsWindowCommand(unsigned id) {
+    return id >= ID_WINDOW_ARRANGE && id <= ID_WINDOW_TILE_HORZ;
+}
+
+} // namespace
+
+CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)) {
+    setCentralWidget(m_pMDIArea);
+    connect(m_pMDIArea, &QMdiArea::subWindowActivated, this, [this] { UpdateMenus(); });
+    new CFileDropFilter(this);
+
+    OnCommand(
+        ID_VIEW_TOOLBAR, [this](unsigned) { m_pToolBar->setVisible(m_pToolBar->isHidden()); },
+        [this](CCmdUI& ui) {
+            ui.Enable(m_pToolBar != nullptr);
+            ui.SetCheck(m_pToolBar && !m_pToolBar->isHidden());
+        });
+    OnCommand(
+        ID_VIEW_STATUS_BAR, [this](unsigned) { statusBar()->setVisible(statusBar()->isHidden()); },
+        [this](CCmdUI& ui) { ui.SetCheck(!statusBar()->isHidden()); });
+    const auto anyChild = [this](CCmdUI& ui) { ui.Enable(MDIGetActive() != nullptr); };
+    OnCommand(
+        ID_WINDOW_CASCADE, [this](unsigned) { m_pMDIArea->cascadeSubWindows(); }, anyChild);
+    OnCommand(
+        ID_WINDOW_TILE_HORZ, [this](unsigned) { m_pMDIArea->tileSubWindows(); }, anyChild);
+    OnCommand(
+        ID_WINDOW_ARRANGE, [this](unsigned) { ArrangeIconicWindows(); }, anyChild);
+}
+
+CMDIFrameWnd::~CMDIFrameWnd() = default;
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
+    return qobject_cast<CMDIChildWnd*>(m_pMDIArea->currentSubWindow());
+}
+
+QList<CMDIChildWnd*> CMDIFrameWnd::GetChildren() const {
+    QList<CMDIChildWnd*> children;
+    for (QMdiSubWindow* sub : m_pMDIArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* child = qobject_cast<CMDIChildWnd*>(sub))
+            children.append(child);
+    }
+    return children;
+}
+
+void CMDIFrameWnd::AddChild(CMDIChildWnd* child) {
+    m_pMDIArea->addSubWindow(child);
+    connect(child, &QMdiSubWindow::windowStateChanged, this, [this] { OnUpdateFrameTitle(); });
+}
+
+QAction* CMDIFrameWnd::GetCommandAction(unsigned nID) {
+    if (auto it = m_commandActions.find(nID); it != m_commandActions.end())
+        return it->second;
+    auto* action = new QAction(this);
+    action->setStatusTip(LoadQString(nID));
+    // Menus of this program show no pictures; the toolbar does.
+    action->setIconVisibleInMenu(false);
+    connect(action, &QAction::triggered, this, [nID] { RouteCommand(nID); });
+    // Part of the frame, so that its keys work whichever menu bar is showing.
+    addAction(action);
+    m_commandActions.emplace(nID, action);
+    m_updatedActions.emplace_back(nID, action);
+    return action;
+}
+
+void CMDIFrameWnd::SetFrameTitle(const QString& title) {
+    m_strTitle = title;
+    OnUpdateFrameTitle();
+}
+
+QMenu* CMDIFrameWnd::BuildMenu(MenuTemplate items, size_t& pos, const QString& title) {
+    auto* menu = new QMenu(title, this);
+    // States are asked just before a menu opens, so that no item is ever stale.
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
+    bool isWindowMenu = false;
+    while (pos < items.size()) {
+        const MenuItem& item = items[pos++];
+        switch (item.kind) {
+        case MenuItem::Kind::End:
+            if (isWindowMenu)
+                connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateWindowList(menu); });
+            return menu;
+        case MenuItem::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuItem::Kind::Popup:
+            menu->addMenu(BuildMenu(items, pos, LoadQString(item.textId)));
+            break;
+        case MenuItem::Kind::Command: {
+            if (item.id == ID_FILE_MRU_FILE1) {
+                AddRecentFileItems(menu);
+                break;
+            }
+            isWindowMenu = isWindowMenu || IsWindowCommand(item.id);
+            QAction* action = GetCommandAction(item.id);
+            const QString text = LoadQString(item.textId);
+            const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+            action->setText(text.left(tab));
+            if (tab >= 0)
+                action->setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::PortableText));
+            menu->addAction(action);
+            break;
+        }
+        }
+    }
+    return menu;
+}
+
+void CMDIFrameWnd::AddRecentFileItems(QMenu* menu) {
+    for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE4; ++id)
+        menu->addAction(GetCommandAction(id));
+    UpdateRecentFileItems();
+}
+
+void CMDIFrameWnd::UpdateRecentFileItems() {
+    CWinApp* app = CWinApp::Instance();
+    const int count = app ? app->GetRecentFileList().GetSize() : 0;
+    for (int i = 0; i < CRecentFileList::kSize; ++i) {
+        QAction* action = GetCommandAction(ID_FILE_MRU_FILE1 + unsigned(i));
+        if (i < count) {
+            action->setText(QString::fromStdString(app->GetRecentFileList().MenuText(i)));
+            action->setVisible(true);
+        } else {
+            // An empty list shows its first item, grayed, as "Recent File".
+            action->setText(LoadQString(IDS_RECENT_FILE));
+            action->setVisible(i == 0);
+        }
+    }
+}
+
+void CMDIFrameWnd::LoadMenus(MenuTemplate noDocMenu, MenuTemplate docMenu) {
+    const MenuTemplate menus[2] = {noDocMenu, docMenu};
+    for (int bar = 0; bar < 2; ++bar) {
+        size_t pos = 0;
+        while (pos < menus[bar].size()) {
+            const MenuItem& item = menus[bar][pos++];
+            m_menuBars[bar].push_back(BuildMenu(menus[bar], pos, LoadQString(item.textId)));
+        }
+    }
+    UpdateMenus();
+}
+
+void CMDIFrameWnd::LoadAccelTable(AcceleratorTable table) {
+    QList<QKeySequence> keys;
+    for (const auto& [nID, action] : m_commandActions) {
+        if (!action->shortcut().isEmpty())
+            keys.append(action->shortcut());
+    }
+    for (const Accelerator& accel : table) {
+        const QKeySequence key(QString::fromLatin1(accel.key), QKeySequence::PortableText);
+        keys.append(key);
+        if (GetCommandAction(accel.id)->shortcut() == key)
+            continue;
+        // Keys that no menu item shows go on an action of their own.
+        QAction*& hidden = m_accelActions[accel.id];
+        if (!hidden) {
+            hidden = new QAction(this);
+            const unsigned nID = accel.id;
+            connect(hidden, &QAction::triggered, this, [nID] { RouteCommand(nID); });
+            addAction(hidden);
+            m_updatedActions.emplace_back(accel.id, hidden);
+        }
+        hidden->setShortcuts(hidden->shortcuts() << key);
+    }
+    new CAccelFilter(this, keys);
+}
+
+void CMDIFrameWnd::CreateToolBar(std::span<const unsigned> buttons, const QList<QIcon>& images) {
+    m_pToolBar = addToolBar(QString());
+    m_pToolBar->setObjectName(QStringLiteral("toolbar"));
+    // Docked at the top for good, as the frame has always had it.
+    m_pToolBar->setMovable(false);
+    m_pToolBar->setFloatable(false);
+    qsizetype image = 0;
+    for (unsigned id : buttons) {
+        if (id == 0) {
+            m_pToolBar->addSeparator();
+            continue;
+        }
+        QAction* action = GetCommandAction(id);
+        if (image < images.size())
+            action->setIcon(images[image++]);
+        m_pToolBar->addAction(action);
+    }
+}
+
+void CMDIFrameWnd::CreateStatusBar(std::span<const unsigned> indicators) {
+    QStatusBar* bar = statusBar();
+    // The message pane: the idle text, hidden while a prompt shows in its place.
+    bar->addWidget(new QLabel(LoadQString(IDS_IDLE_MESSAGE), bar), 1);
+    for (unsigned id : indicators) {
+        auto* pane = new QLabel(bar);
+        const QString text = LoadQString(id);
+        pane->setAccessibleName(text);
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 8);
+        bar->addPermanentWidget(pane);
+        m_indicators.emplace(id, pane);
+    }
+    if (m_indicators.count(IDS_INDICATOR_CAPS) && m_indicators.count(IDS_INDICATOR_NUM) &&
+        m_indicators.count(IDS_INDICATOR_SCRL))
+        m_pKeyIndicators =
+            new CKeyIndicators(m_indicators[IDS_INDICATOR_CAPS], m_indicators[IDS_INDICATOR_NUM],
+                               m_indicators[IDS_INDICATOR_SCRL], this);
+}
+
+QLabel* CMDIFrameWnd::GetIndicator(unsigned nIDString) const {
+    const auto it = m_indicators.find(nIDString);
+    return it == m_indicators.end() ? nullptr : it->second;
+}
+
+void CMDIFrameWnd::UpdateCommandUI() {
+    UpdateRecentFileItems();
+    for (const auto& [nID, action] : m_updatedActions) {
+        CCmdUI ui(nID);
+        RouteCommandUI(ui);
+        action->setEnabled(ui.m_bEnabled);
+        // Only a checked item shows a check mark; clicking never toggles it by itself.
+        action->setCheckable(ui.m_bChecked);
+        action->setChecked(ui.m_bChecked);
+    }
+}
+
+void CMDIFrameWnd::UpdateMenus() {
+    const int bar = GetChildren().isEmpty() ? 0 : 1;
+    if (bar != m_nMenuBar && !m_menuBars[bar].empty()) {
+        m_nMenuBar = bar;
+        menuBar()->clear();
+        for (QMenu* menu : m_menuBars[bar])
+            menuBar()->addMenu(menu);
+    }
+    OnUpdateFrameTitle();
+    RequestCommandUIUpdate();
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle() {
+    QString title = m_strTitle;
+    if (CMDIChildWnd* child = MDIGetActive()) {
+        // A maximised day shares the frame's caption, in brackets.
+        title += child->isMaximized() ? QStringLiteral(" - [%1]").arg(child->windowTitle())
+                                      : QStringLiteral(" - %1").arg(child->windowTitle());
+    }
+    setWindowTitle(title);
+}
+
+void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
+    QList<QAction*>& list = m_windowLists[menu];
+    qDeleteAll(list);
+    list.clear();
+    const QList<CMDIChildWnd*> children = GetChildren();
+    if (children.isEmpty())
+        return;
+    list.append(menu->addSeparator());
+    CMDIChildWnd* active = MDIGetActive();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        CMDIChildWnd* child = children[i];
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
+        QAction* action = menu->addAction(number + QLatin1Char(' ') + child->windowTitle());
+        action->setCheckable(child == active);
+        action->setChecked(child == active);
+        connect(action, &QAction::triggered, this, [this, child] {
+            if (child->isMinimized())
+                child->showNormal();
+            m_pMDIArea->setActiveSubWindow(child);
+        });
+        list.append(action);
+    }
+}
+
+void CMDIFrameWnd::ArrangeIconicWindows() {
+    // Left to right along the bottom edge, a new row above when a row is full.
+    const QRect area = m_pMDIArea->viewport()->rect();
+    int x = 0;
+    int y = area.bottom() + 1;
+    int rowHeight = 0;
+    for (CMDIChildWnd* child : GetChildren()) {
+        if (!child->isMinimized())
+            continue;
+        const QSize size = child->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= rowHeight;
+            rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, size.height());
+        child->move(x, y - size.height());
+        x += size.width();
+    }
+}
+
+void CMDIFrameWnd::OpenDroppedFiles(const QStringList& paths) {
+    activateWindow();
+    if (CWinApp* app = CWinApp::Instance()) {
+        for (const QString& path : paths)
+            app->OpenDocumentFile(path.toStdString());
+    }
+}
+
+void CMDIFrameWnd::OnChildClosed() {
+    UpdateMenus();
+}
+
+void CMDIFrameWnd::closeEvent(QCloseEvent* event) {
+    CWinApp* app = CWinApp::Instance();
+    if (app && !app->SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    // The days' windows go with the frame when the application ends.
+    event->accept();
+}

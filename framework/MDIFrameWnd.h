@@ -1,0 +1,94 @@
+#pragma once
+
+#include "CmdTarget.h"
+#include "MenuTemplate.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class CKeyIndicators;
+class CMDIChildWnd;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+// The multiple-document main frame: the days' child windows in an MDI area, one of two
+// menu bars (one while no day is open, one while a day is open), the toolbar, the status
+// bar, the accelerators, and the framework's frame commands (toolbar and status bar
+// toggles, window arrangement).
+class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    CMDIFrameWnd();
+    ~CMDIFrameWnd() override;
+
+    QMdiArea* GetMDIArea() const { return m_pMDIArea; }
+    // The active day's child window (the last active while the frame is inactive), or null.
+    CMDIChildWnd* MDIGetActive() const;
+    // The open days' child windows in the order they were opened.
+    QList<CMDIChildWnd*> GetChildren() const;
+    void AddChild(CMDIChildWnd* child);
+
+    // The action of a command: its menu item, its toolbar button and its keys. Made on
+    // first use with the command's prompt as status tip; triggering it routes the command.
+    QAction* GetCommandAction(unsigned nID);
+
+    // The frame's title (the program's name); the active day's title is added to it.
+    void SetFrameTitle(const QString& title);
+    void LoadMenus(MenuTemplate noDocMenu, MenuTemplate docMenu);
+    void LoadAccelTable(AcceleratorTable table);
+    // Buttons in order, 0 for a gap; images are the buttons' pictures in the same order
+    // without the gaps.
+    void CreateToolBar(std::span<const unsigned> buttons, const QList<QIcon>& images);
+    // The message pane with the idle text, then one pane per indicator string.
+    void CreateStatusBar(std::span<const unsigned> indicators);
+
+    QToolBar* GetToolBar() const { return m_pToolBar; }
+    QLabel* GetIndicator(unsigned nIDString) const;
+
+    // Asks every command's state handler and applies the answers to menus and buttons.
+    void UpdateCommandUI();
+    // The menu bar for the number of open days, the title and the command states.
+    void UpdateMenus();
+    // Lines up the minimised child windows along the bottom of the MDI area.
+    void ArrangeIconicWindows();
+    // Opens each file as a day (files dropped on the frame).
+    void OpenDroppedFiles(const QStringList& paths);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The frame has no context menu of toolbars.
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    QMenu* BuildMenu(MenuTemplate items, size_t& pos, const QString& title);
+    void AddRecentFileItems(QMenu* menu);
+    void UpdateRecentFileItems();
+    void UpdateWindowList(QMenu* menu);
+    void OnUpdateFrameTitle();
+    void OnChildClosed();
+
+    QMdiArea* m_pMDIArea;
+    QToolBar* m_pToolBar = nullptr;
+    CKeyIndicators* m_pKeyIndicators = nullptr;
+    std::map<unsigned, QLabel*> m_indicators;
+    QString m_strTitle;
+    // Menu bar 0 while no day is open, 1 while one is.
+    std::vector<QMenu*> m_menuBars[2];
+    int m_nMenuBar = -1;
+    std::map<unsigned, QAction*> m_commandActions;
+    // Keys of the accelerator table that no menu item shows, per command.
+    std::map<unsigned, QAction*> m_accelActions;
+    // Every action whose state the update pass sets, with its command.
+    std::vector<std::pair<unsigned, QAction*>> m_updatedActions;
+    std::map<QMenu*, QList<QAction*>> m_windowLists;
+
+    friend class CMDIChildWnd;
+};

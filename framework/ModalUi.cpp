@@ -1,0 +1,18 @@
+#include "ModalUi.h"
+
+#include "QtModalUi.h"
+
+namespace {
+
+IModalUi* g_pInstalled = nullptr;
+
+} // namespace
+
+IModalUi& ModalUi() {
+    static CQtModalUi qtUi;
+    return g_pInstalled ? *g_pInstalled : qtUi;
+}
+
+void SetModalUi(IModalUi* ui) {
+    g_pInstalled = ui;
+}

@@ -1,0 +1,167 @@
+#include "QtModalUi.h"
+
+#include "MDIFrameWnd.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QRegularExpression>
+
+namespace {
+
+QWidget* OwnerOr(QWidget* owner) {
+    if (owner)
+        return owner;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    CWinApp* app = CWinApp::Instance();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Stop:
+        return QMessageBox::Critical;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "All Files (*.*)" means every file, but as a pattern "*.*" would hide the many files here
+// whose names have no dot: widen it once the dialog has applied it.
+void MatchEveryFileUnderStarDotStar(QFileDialog& dialog) {
+    auto widen = [&dialog](const QString& filter) {
+        const QStringList patterns = QRegularExpression(QStringLiteral("\\(([^)]*)\\)"))
+                                         .match(filter)
+                                         .captured(1)
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (patterns != QStringList{QStringLiteral("*.*")})
+            return;
+        if (auto* model = dialog.findChild<QFileSystemModel*>())
+            model->setNameFilters({QStringLiteral("*")});
+        // Saving, the dialog has just given the typed name the suffix "*"; the default
+        // suffix is added again on accepting.
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (dialog.acceptMode() == QFileDialog::AcceptSave && edit &&
+            edit->text().endsWith(QStringLiteral(".*")))
+            edit->setText(edit->text().chopped(2));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, widen);
+}
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog, const QStringList& filters) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(filters);
+    MatchEveryFileUnderStarDotStar(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+MsgResult CQtModalUi::MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
+                                 MsgButtons buttons) {
+    QMessageBox box(OwnerOr(owner));
+    box.setWindowTitle(QString::fromStdString(res::LoadString(IDS_APP_TITLE)));
+    // A path in the text must show as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(ToQt(icon));
+    if (buttons == MsgButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Cancel:
+        return MsgResult::Cancel;
+    default:
+        return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::Ok;
+    }
+}
+
+std::optional<QString> CQtModalUi::GetOpenFileName(QWidget* owner, const QString& title,
+                                                   const QStringList& filters) {
+    QFileDialog dialog(OwnerOr(owner), title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, filters);
+}
+
+std::optional<QString> CQtModalUi::GetSaveFileName(QWidget* owner, const QString& title,
+                                                   const QStringList& filters,
+                                                   const QString& defaultSuffix,
+                                                   const QString& initialPath) {
+    QFileDialog dialog(OwnerOr(owner), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!initialPath.isEmpty())
+        dialog.selectFile(initialPath);
+    return RunFileDialog(dialog, filters);
+}
+
+std::optional<QColor> CQtModalUi::ChooseColor(QWidget* owner, QColor initial,
+                                              const std::array<QColor, 16>& customColors,
+                                              bool /*fullOpen: Qt's dialog always shows all*/) {
+    for (int i = 0; i < int(customColors.size()); ++i)
+        QColorDialog::setCustomColor(i, customColors[size_t(i)]);
+    QColorDialog dialog(initial, OwnerOr(owner));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
+}
+
+std::optional<QFont> CQtModalUi::ChooseFont(QWidget* owner, const QFont& initial) {
+    QFontDialog dialog(initial, OwnerOr(owner));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFont();
+}
+
+bool CQtModalUi::PrintDialog(QWidget* owner, QPrinter& printer) {
+    QPrintDialog dialog(&printer, OwnerOr(owner));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CQtModalUi::PrintSetupDialog(QWidget* owner, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, OwnerOr(owner));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QAction* CQtModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos) {
+    return menu.exec(globalPos);
+}
+
+int CQtModalUi::RunDialog(QDialog& dialog) {
+    if (!dialog.parentWidget())
+        dialog.setParent(OwnerOr(nullptr), dialog.windowFlags());
+    return dialog.exec();
+}

@@ -1,0 +1,68 @@
+#include "RecentFileList.h"
+
+#include "Profile.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Section() {
+    return res::LoadString(IDS_RECENT_SECTION);
+}
+
+// "File1" to "File4".
+std::string EntryKey(int index) {
+    std::string key = res::LoadString(IDS_RECENT_KEY_FORMAT);
+    const size_t at = key.find("%d");
+    if (at != std::string::npos)
+        key.replace(at, 2, std::to_string(index + 1));
+    return key;
+}
+
+} // namespace
+
+void CRecentFileList::ReadList() {
+    m_names.clear();
+    for (int i = 0; i < kSize; ++i) {
+        std::string name = GetProfileString(Section(), EntryKey(i));
+        if (!name.empty())
+            m_names.push_back(std::move(name));
+    }
+}
+
+void CRecentFileList::Add(const std::string& path) {
+    std::erase(m_names, path);
+    m_names.insert(m_names.begin(), path);
+    if (m_names.size() > size_t(kSize))
+        m_names.resize(kSize);
+    WriteList();
+}
+
+void CRecentFileList::Remove(int index) {
+    if (index < 0 || index >= GetSize())
+        return;
+    m_names.erase(m_names.begin() + index);
+    WriteList();
+}
+
+std::string CRecentFileList::MenuText(int index) const {
+    std::string text = "&" + std::to_string(index + 1) + " ";
+    for (char c : m_names[size_t(index)]) {
+        text += c;
+        if (c == '&')
+            text += '&';
+    }
+    return text;
+}
+
+void CRecentFileList::WriteList() const {
+    // Keys past the end are removed, so that an entry taken off the list stays off it.
+    for (int i = 0; i < kSize; ++i) {
+        if (i < GetSize())
+            WriteProfileString(Section(), EntryKey(i), m_names[size_t(i)]);
+        else
+            DeleteProfileKey(Section(), EntryKey(i));
+    }
+}

@@ -1,0 +1,162 @@
+#include "WinApp.h"
+
+#include "CommandIds.h"
+#include "CommandRouter.h"
+#include "DocTemplate.h"
+#include "MDIChildWnd.h"
+#include "MDIFrameWnd.h"
+#include "ModalUi.h"
+#include "Profile.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "View.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPrinter>
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+} // namespace
+
+CWinApp::CWinApp() {
+    g_pApp = this;
+    OnCommand(ID_FILE_NEW, [this](unsigned) { OnFileNew(); });
+    OnCommand(ID_FILE_OPEN, [this](unsigned) { OnFileOpen(); });
+    OnCommand(ID_FILE_PRINT_SETUP, [this](unsigned) { OnFilePrintSetup(); });
+    OnCommand(ID_APP_EXIT, [this](unsigned) { OnAppExit(); });
+    OnCommand(
+        ID_FILE_MRU_FILE1, [this](unsigned nID) { OnOpenRecentFile(nID); },
+        [this](CCmdUI& ui) {
+            ui.Enable(int(ui.m_nID - ID_FILE_MRU_FILE1) < m_recentFileList.GetSize());
+        },
+        ID_FILE_MRU_FILE4);
+}
+
+CWinApp::~CWinApp() {
+    delete m_pMainWnd;
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+CWinApp* CWinApp::Instance() {
+    return g_pApp;
+}
+
+int CWinApp::ExitInstance() {
+    delete m_pMainWnd;
+    m_pMainWnd = nullptr;
+    return 0;
+}
+
+int CWinApp::Run() {
+    SetCommandLine(QCoreApplication::arguments().mid(1));
+    if (!InitInstance())
+        return ExitInstance();
+    QApplication::exec();
+    return ExitInstance();
+}
+
+void CWinApp::SetCommandLine(const QStringList& args) {
+    m_strCmdLine = args.join(QLatin1Char(' ')).toStdString();
+}
+
+void CWinApp::SetDialogBkColor(QColor background, QColor text) {
+    // Only the roles of dialog backgrounds and their texts: edit fields, lists and push
+    // buttons keep their own colours, and disabled texts stay gray.
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::WindowText, text);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, background);
+    QApplication::setPalette(palette, "QDialog");
+}
+
+void CWinApp::LoadStdProfileSettings() {
+    m_recentFileList.ReadList();
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate) {
+    m_pDocTemplate = std::move(docTemplate);
+}
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& path) {
+    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(path) : nullptr;
+}
+
+void CWinApp::AddToRecentFileList(const std::string& path) {
+    m_recentFileList.Add(path);
+    RequestCommandUIUpdate();
+}
+
+bool CWinApp::SaveAllModified() {
+    if (!m_pMainWnd)
+        return true;
+    for (CMDIChildWnd* child : m_pMainWnd->GetChildren()) {
+        if (!child->GetDocCmdTarget().SaveModified())
+            return false;
+    }
+    return true;
+}
+
+QPrinter& CWinApp::GetPrinter() {
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+std::vector<CCmdTarget*> CWinApp::GetRoutingChain() {
+    std::vector<CCmdTarget*> chain;
+    if (m_pMainWnd) {
+        if (CMDIChildWnd* child = m_pMainWnd->MDIGetActive()) {
+            if (CView* view = child->GetView())
+                chain.push_back(view);
+            chain.push_back(&child->GetDocCmdTarget());
+        }
+        chain.push_back(m_pMainWnd);
+    }
+    chain.push_back(this);
+    return chain;
+}
+
+void CWinApp::UpdateCommandUI() {
+    if (m_pMainWnd)
+        m_pMainWnd->UpdateCommandUI();
+}
+
+void CWinApp::OnFileNew() {
+    if (m_pDocTemplate)
+        m_pDocTemplate->OpenDocumentFile({});
+}
+
+void CWinApp::OnFileOpen() {
+    if (!m_pDocTemplate)
+        return;
+    const auto path = ModalUi().GetOpenFileName(
+        nullptr, QString::fromStdString(res::LoadString(IDS_OPEN_FILE_TITLE)),
+        m_pDocTemplate->GetFileFilters());
+    if (path)
+        OpenDocumentFile(path->toStdString());
+}
+
+void CWinApp::OnFilePrintSetup() {
+    ModalUi().PrintSetupDialog(nullptr, GetPrinter());
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd)
+        m_pMainWnd->close();
+}
+
+void CWinApp::OnOpenRecentFile(unsigned nID) {
+    const int index = int(nID - ID_FILE_MRU_FILE1);
+    if (index >= m_recentFileList.GetSize())
+        return;
+    // A file that can no longer be opened leaves the list.
+    const std::string path = m_recentFileList[index];
+    if (!OpenDocumentFile(path))
+        m_recentFileList.Remove(index);
+}
