@@ -1,21 +1,103 @@
 #include "TavView.h"
 
 #include "CommandIds.h"
+#include "ResourceIds.h"
+#include "TavDoc.h"
 #include "WinApp.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+CTavView* s_pActiveView = nullptr;
+
+} // namespace
+
 CTavView::CTavView(QWidget* parent) : CView(parent) {
+    // The view paints every pixel itself: the background colour and the band.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
     BuildCommandTable();
 }
 
-CTavView::~CTavView() = default;
+CTavView::~CTavView() {
+    if (s_pActiveView == this)
+        s_pActiveView = nullptr;
+}
 
-void CTavView::OnInitialUpdate() {}
+CTavView* CTavView::ActiveView() {
+    return s_pActiveView;
+}
 
 void CTavView::BuildCommandTable() {
+    // The view's commands act on its controls and its day, which exist from the
+    // initial update on.
+    const auto handler = [this](void (CTavView::*fn)()) {
+        return [this, fn](unsigned) {
+            if (m_pDayDoc && m_entryList)
+                (this->*fn)();
+        };
+    };
+    const auto mealHasEntries = [this](CCmdUI& cmdUI) { UpdateMealHasEntries(cmdUI); };
+    OnCommand(ID_OPTIONS_SEARCH_MODE, handler(&CTavView::OnSearchMode));
+    OnCommand(ID_OPTIONS_GROUPS_MODE, handler(&CTavView::OnGroupsMode));
+    OnCommand(ID_OPTIONS_REVERSE_GROUPS, handler(&CTavView::OnToggleGroupOrder));
+    OnCommand(ID_EDIT_COPY, handler(&CTavView::OnEditCopy), mealHasEntries);
+    OnCommand(ID_EDIT_CUT, handler(&CTavView::OnEditCut), mealHasEntries);
+    OnCommand(ID_EDIT_PASTE, handler(&CTavView::OnEditPaste),
+              [this](CCmdUI& cmdUI) { UpdateClipboardHasEntries(cmdUI); });
+    OnCommand(ID_EDIT_CLEAR, handler(&CTavView::OnEditClear), mealHasEntries);
+    OnCommand(ID_OPTIONS_SCREEN_COLOR, handler(&CTavView::OnChooseScreenColor));
     // The About box belongs to the application; the view lists the command too so that
     // it works the same whichever target the routing reaches first.
     OnCommand(ID_APP_ABOUT, [](unsigned) {
         if (CWinApp* app = CWinApp::Instance())
             app->OnCmdMsg(ID_APP_ABOUT, nullptr);
     });
+}
+
+void CTavView::OnInitialUpdate() {
+    m_pDayDoc = dynamic_cast<CTavDoc*>(GetDocument());
+    EnsureLayout();
+    CreateControls();
+    FillMealCombo();
+    FillGroupCombo();
+    FillFoodList();
+    FillEntryList();
+    m_eatButton->setFocus();
+    RecalcTotals();
+    m_nMeal = 0;
+    DrawColumn(BAND_MEAL_TOTAL, m_mealTotal[m_nMeal]);
+    DrawColumn(BAND_DAY_TOTAL, m_dayTotal);
+
+    // Activating a day window gives the focus to "I &Eat", as the view's own focus does,
+    // unless a click into one of its controls has just put the focus there.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        connect(frame, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                    if ((oldState & Qt::WindowActive) || !(newState & Qt::WindowActive))
+                        return;
+                    RecordActiveView();
+                    if (!isAncestorOf(QApplication::focusWidget()))
+                        OnSetFocus();
+                });
+    }
+}
+
+void CTavView::focusInEvent(QFocusEvent* event) {
+    CView::focusInEvent(event);
+    OnSetFocus();
+}
+
+void CTavView::RecordActiveView() {
+    s_pActiveView = this;
+}
+
+void CTavView::OnSetFocus() {
+    RecordActiveView();
+    if (m_eatButton)
+        m_eatButton->setFocus();
 }

@@ -1,17 +1,150 @@
 #pragma once
 
+#include "BandText.h"
+#include "Food.h"
+#include "Nutrients.h"
 #include "View.h"
+#include "ViewLayout.h"
 
-// The view of one diary day: the meal editor on the left, the food browser on the
-// right and the nutrient analysis band across the bottom.
+#include <QRect>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CBitmapButton;
+class CFoodListBox;
+class CTavDoc;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The view of one diary day: the meal editor on the left (meal chooser, entry list,
+// "&Delete", amount field and "Amt. O&K"), the food browser on the right (group chooser
+// or search field, food list, "I &Eat" and the bitmap buttons) and the nutrient analysis
+// band across the bottom. The controls behave as in a dialog: Tab, the arrow keys,
+// Enter on a push button and the mnemonics move between them.
+//
+// The child controls carry object names (mealCombo, groupCombo, entryList, foodList,
+// deleteButton, searchEdit, eatButton, amountEdit, amountOkButton, globalButton,
+// localButton, normalButton, reverseButton, sortUpButton, sortDownButton).
 class CTavView : public CView {
     Q_OBJECT
 public:
     explicit CTavView(QWidget* parent = nullptr);
     ~CTavView() override;
 
+    // Lays out and fills the controls and computes the running totals from the document.
     void OnInitialUpdate() override;
+
+    // The day window that last had the focus, or null when none is open.
+    static CTavView* ActiveView();
+
+    // The running totals of the day's meals and of the whole day.
+    const CNutrients& MealTotal(int meal) const { return m_mealTotal[meal]; }
+    const CNutrients& DayTotal() const { return m_dayTotal; }
+    const CNutrients& Current() const { return m_current; }
+    int CurrentMeal() const { return m_nMeal; }
+
+    // What the analysis band shows now in value cell (row, column), column being
+    // BAND_FOOD_ITEM, BAND_MEAL_TOTAL or BAND_DAY_TOTAL; (0, BAND_FOOD_ITEM) holds the
+    // portion text. Empty for a cell that shows nothing.
+    const std::string& BandCellText(int row, int column) const { return m_bandText[row][column]; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildCommandTable();
+    void OnSetFocus();
+    void RecordActiveView();
+
+    // Layout and controls (TavViewLayout.cpp).
+    void EnsureLayout();
+    void CreateControls();
+    int ScreenHeight() const;
+
+    // Food groups and search (TavViewFoods.cpp).
+    void FillGroupCombo();
+    void FillFoodList();
+    void OnGroupSelChange();
+    void OnNormalOrder();
+    void OnReverseOrder();
+    void OnToggleGroupOrder();
+    void ShowGroupOrderFaces();
+    void OnSearchMode();
+    void OnGroupsMode();
+    void OnGlobalSearch();
+    void OnLocalSearch();
+    void FocusSearchText();
+
+    // Meal editing and the meal clipboard (TavViewEdit.cpp).
+    void FillMealCombo();
+    void RecalcTotals();
+    void OnMealSelChange();
+    void FillEntryList();
+    void OnEat();
+    void OnEntrySelChange();
+    void OnAmountOk();
+    void OnDelete();
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditClear();
+    void ClearMeal();
+    void UpdateMealHasEntries(CCmdUI& cmdUI) const;
+    void UpdateClipboardHasEntries(CCmdUI& cmdUI) const;
+    void SetAmountText(unsigned amount);
+    void SetModified();
+    CMeal& Meal();
+    std::string PortionText(const CFood& entry) const;
+    void RedrawMealAndDay();
+
+    // The analysis band and the screen colour (TavViewBand.cpp).
+    void DrawColumn(int column, const CNutrients& v);
+    void ClearColumn(int column);
+    void DrawPortionText(const std::string& text);
+    void ClearCurrent();
+    void RepaintBand(const WinRect& rect);
+    void RefreshBandTexts();
+    void PaintBand(class QPainter& painter) const;
+    void OnChooseScreenColor();
+
+    // Dialog-style keyboard handling (TavViewKeyboard.cpp).
+    bool HandleDialogKey(QWidget* focus, const class QKeyEvent& key);
+    QWidget* MnemonicTarget(QWidget* focus, const class QKeyEvent& key) const;
+    void MoveFocus(QWidget* from, bool forward, bool tabStopsOnly);
+    bool IsReachable(const QWidget* control) const;
+
+    CTavDoc* m_pDayDoc = nullptr;
+    std::int16_t m_nMeal = 0;
+    QComboBox* m_mealCombo = nullptr;
+    QComboBox* m_groupCombo = nullptr;
+    CFoodListBox* m_entryList = nullptr;
+    CFoodListBox* m_foodList = nullptr;
+    QPushButton* m_eatButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_amountOkButton = nullptr;
+    QLineEdit* m_amountEdit = nullptr;
+    QLineEdit* m_searchEdit = nullptr;
+    CBitmapButton* m_sortUpButton = nullptr;
+    CBitmapButton* m_sortDownButton = nullptr;
+    CBitmapButton* m_normalButton = nullptr;
+    CBitmapButton* m_reverseButton = nullptr;
+    CBitmapButton* m_globalButton = nullptr;
+    CBitmapButton* m_localButton = nullptr;
+    CNutrients m_current;
+    std::array<CNutrients, NUM_MEALS> m_mealTotal;
+    CNutrients m_dayTotal;
+    bool m_bNormalOrder = true;
+
+    // The controls in creation order, which is the keyboard order.
+    std::vector<QWidget*> m_controls;
+    // The band's value cell texts as last drawn, [row][value column].
+    std::array<std::array<std::string, NUM_VALUE_COLUMNS>, NUM_BAND_ROWS> m_bandText;
+    // While a band region is drawn at once, that region; null otherwise.
+    QRect m_bandRepaintRect;
 };

@@ -1,0 +1,29 @@
+#include "BitmapButton.h"
+
+#include "ButtonFaces.h"
+
+#include <QPainter>
+
+CBitmapButton::CBitmapButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+    setText(text);
+    // The view's keyboard handling gives the mnemonic, as for every other control.
+    setShortcut(QKeySequence());
+    // Reached by mnemonic or mouse, never by Tab.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CBitmapButton::SetFace(int id) {
+    m_nFace = id;
+    m_face = LoadButtonFace(id);
+    resize(m_face.size());
+    update();
+}
+
+QSize CBitmapButton::sizeHint() const {
+    return m_face.size();
+}
+
+void CBitmapButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_face);
+}

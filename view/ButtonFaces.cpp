@@ -1,0 +1,33 @@
+#include "ButtonFaces.h"
+
+#include "ViewLayout.h"
+
+#include <QString>
+
+// The faces are compiled into this static library; its resource initialiser has to be
+// called by name, or the linker drops it.
+static void InitButtonResources() {
+    Q_INIT_RESOURCE(buttons);
+}
+
+OrderFaces GroupOrderFaces(bool bNormalOrder, int screenHeight) {
+    if (screenHeight < SMALL_SCREEN_HEIGHT)
+        return bNormalOrder ? OrderFaces{IDB_NORMAL_IN_USE_SMALL, IDB_REVERSE_SMALL}
+                            : OrderFaces{IDB_NORMAL_SMALL, IDB_REVERSE_IN_USE_SMALL};
+    return bNormalOrder ? OrderFaces{IDB_NORMAL_IN_USE, IDB_REVERSE}
+                        : OrderFaces{IDB_NORMAL, IDB_REVERSE_IN_USE};
+}
+
+int SortUpFace(int screenHeight) {
+    return screenHeight > LARGE_SCREEN_HEIGHT ? IDB_SORT_UP_LARGE : IDB_SORT_UP;
+}
+
+int SortDownFace(int screenHeight) {
+    return screenHeight > LARGE_SCREEN_HEIGHT ? IDB_SORT_DOWN_LARGE : IDB_SORT_DOWN;
+}
+
+QPixmap LoadButtonFace(int id) {
+    static const bool initialised = (InitButtonResources(), true);
+    (void)initialised;
+    return QPixmap(QStringLiteral(":/buttons/%1.png").arg(id));
+}

@@ -1,0 +1,113 @@
+#include "FoodListBox.h"
+
+#include "FoodItemDelegate.h"
+#include "FoodListModel.h"
+
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <climits>
+
+CFoodListBox::CFoodListBox(QWidget* parent)
+    : QListView(parent),
+      m_model(new CFoodListModel([this](const QString& display) { return MeasureHeight(display); },
+                                 this)),
+      m_delegate(new CFoodItemDelegate(WrapWidth(), this)) {
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setUniformItemSizes(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_bProgramChange)
+            emit SelChange();
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DoubleClick(); });
+}
+
+int CFoodListBox::WrapWidth() const {
+    // The narrowest the text ever has: inside the frame, beside a vertical scroll bar.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return std::max(1, width() - 2 * frameWidth() - scrollBar - FOOD_ITEM_INDENT);
+}
+
+int CFoodListBox::MeasureHeight(const QString& display) const {
+    const QFontMetrics metrics(font());
+    return metrics
+        .boundingRect(QRect(0, 0, WrapWidth(), INT_MAX / 2), FOOD_ITEM_TEXT_FLAGS, display)
+        .height();
+}
+
+void CFoodListBox::resizeEvent(QResizeEvent* event) {
+    if (event->size().width() != event->oldSize().width()) {
+        m_delegate->SetWrapWidth(WrapWidth());
+        m_model->Remeasure();
+    }
+    QListView::resizeEvent(event);
+}
+
+void CFoodListBox::ResetContent() {
+    const QScopedValueRollback guard(m_bProgramChange, true);
+    m_model->Clear();
+}
+
+void CFoodListBox::SetStrings(const std::vector<std::string>& items) {
+    const QScopedValueRollback guard(m_bProgramChange, true);
+    m_model->SetStrings(items);
+}
+
+int CFoodListBox::AddString(const std::string& item) {
+    const QScopedValueRollback guard(m_bProgramChange, true);
+    return m_model->Append(item) ? m_model->rowCount() - 1 : -1;
+}
+
+void CFoodListBox::DeleteString(int index) {
+    const QScopedValueRollback guard(m_bProgramChange, true);
+    const bool wasSelected = GetCurSel() == index;
+    m_model->Remove(index);
+    // The view would select the next item in place of the deleted one; a list box
+    // leaves nothing selected.
+    if (wasSelected)
+        selectionModel()->clearSelection();
+}
+
+int CFoodListBox::GetCount() const {
+    return m_model->rowCount();
+}
+
+const std::string& CFoodListBox::GetText(int index) const {
+    return m_model->String(index);
+}
+
+int CFoodListBox::GetCurSel() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void CFoodListBox::SetCurSel(int index) {
+    const QScopedValueRollback guard(m_bProgramChange, true);
+    if (index < 0 || index >= GetCount()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex item = m_model->index(index);
+    selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    scrollTo(item);
+}
+
+void CFoodListBox::SetRedraw(bool on) {
+    setUpdatesEnabled(on);
+    if (on)
+        viewport()->update();
+}
+
+int CFoodListBox::GetItemHeight(int index) const {
+    return m_model->Height(index);
+}

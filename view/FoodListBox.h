@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QListView>
+
+#include <string>
+#include <vector>
+
+class CFoodListModel;
+class CFoodItemDelegate;
+
+// An owner-drawn list of food strings ("index;text"), each item as high as its text
+// wrapped in the list's width (FoodItemDelegate.h). The operations are those of a list
+// box: changing the contents or the selection from the program never reports a
+// selection change; only the user's clicks and keys do.
+class CFoodListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit CFoodListBox(QWidget* parent);
+
+    void ResetContent();
+    // Replaces the contents; nothing is selected afterwards.
+    void SetStrings(const std::vector<std::string>& items);
+    // The new item's position, or -1 when it could not be added for lack of memory.
+    int AddString(const std::string& item);
+    void DeleteString(int index);
+    int GetCount() const;
+    const std::string& GetText(int index) const;
+    // The selected item, -1 when none.
+    int GetCurSel() const;
+    // Selects the item and scrolls it into view; -1 selects nothing.
+    void SetCurSel(int index);
+    // Switches repainting off while the list is filled; switching it on repaints.
+    void SetRedraw(bool on);
+    // The height of an item, from its wrapped text.
+    int GetItemHeight(int index) const;
+
+signals:
+    void SelChange();
+    void DoubleClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int WrapWidth() const;
+    int MeasureHeight(const QString& display) const;
+
+    CFoodListModel* m_model;
+    CFoodItemDelegate* m_delegate;
+    bool m_bProgramChange = false; // a change made through the operations above
+};

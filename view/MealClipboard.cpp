@@ -1,0 +1,3 @@
+#include "MealClipboard.h"
+
+CMeal theMealClipboard;

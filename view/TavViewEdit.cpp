@@ -1,0 +1,228 @@
+// Meal editing: the meal chooser, the entry list, eating, amounts, deleting, and the
+// meal clipboard. Every change keeps the running totals with += and -=, redraws the
+// changed band columns at once and marks the day as modified.
+#include "TavView.h"
+
+#include "AmountText.h"
+#include "CommandRouter.h"
+#include "FoodDatabase.h"
+#include "FoodListBox.h"
+#include "FoodListText.h"
+#include "MealClipboard.h"
+#include "ModalUi.h"
+#include "PortionFormat.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "TavDoc.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void ShowMessage(QWidget* owner, unsigned id) {
+    ModalUi().MessageBox(owner, QString::fromStdString(res::LoadString(id)), MsgIcon::None,
+                         MsgButtons::Ok);
+}
+
+} // namespace
+
+CMeal& CTavView::Meal() {
+    return m_pDayDoc->m_meals[m_nMeal];
+}
+
+void CTavView::SetModified() {
+    m_pDayDoc->SetModifiedFlag();
+}
+
+std::string CTavView::PortionText(const CFood& entry) const {
+    return FormatPortion(GetPortionCount(entry)) + res::LoadString(IDS_UNITS);
+}
+
+void CTavView::RedrawMealAndDay() {
+    DrawColumn(BAND_MEAL_TOTAL, m_mealTotal[m_nMeal]);
+    DrawColumn(BAND_DAY_TOTAL, m_dayTotal);
+}
+
+void CTavView::FillMealCombo() {
+    m_mealCombo->setUpdatesEnabled(false);
+    for (int meal = 0; meal < NUM_MEALS; ++meal)
+        m_mealCombo->addItem(QString::fromStdString(res::LoadString(IDS_MEAL_BASE + meal)));
+    m_mealCombo->setCurrentIndex(0);
+    m_mealCombo->setUpdatesEnabled(true);
+    m_mealCombo->update();
+}
+
+void CTavView::RecalcTotals() {
+    m_dayTotal = CNutrients();
+    for (int meal = 0; meal < NUM_MEALS; ++meal) {
+        m_mealTotal[meal] = CNutrients();
+        for (const CFood& entry : m_pDayDoc->m_meals[meal]) {
+            const CNutrients v = GetFoodNutrients(entry.m_nFood, entry.m_nAmount);
+            m_mealTotal[meal] += v;
+            m_dayTotal += v;
+        }
+    }
+}
+
+void CTavView::OnMealSelChange() {
+    FillEntryList();
+}
+
+void CTavView::FillEntryList() {
+    const int selected = m_mealCombo->currentIndex();
+    if (selected < 0)
+        return;
+    m_nMeal = static_cast<std::int16_t>(selected);
+    std::vector<std::string> items;
+    items.reserve(Meal().size());
+    for (const CFood& entry : Meal())
+        items.push_back(EntryListString(entry.m_nFood));
+    m_entryList->SetStrings(items);
+    ClearCurrent();
+    DrawColumn(BAND_MEAL_TOTAL, m_mealTotal[m_nMeal]);
+    RequestCommandUIUpdate();
+}
+
+void CTavView::OnEat() {
+    const int selected = m_foodList->GetCurSel();
+    if (selected < 0)
+        return;
+    const std::uint16_t food = ListItemFood(m_foodList->GetText(selected));
+    const int position = m_entryList->AddString(EntryListString(food));
+    if (position < 0)
+        return; // no memory for the list line: the meal stays as the list shows it
+    SetModified();
+    m_entryList->SetCurSel(position);
+    m_current = GetFoodNutrients(food, 0);
+    m_mealTotal[m_nMeal] += m_current;
+    m_dayTotal += m_current;
+    CFood entry;
+    entry.m_nFood = food;
+    entry.m_nAmount = static_cast<std::uint16_t>(m_current[NUT_WEIGHT]);
+    Meal().push_back(entry);
+    SetAmountText(entry.m_nAmount);
+    DrawColumn(BAND_FOOD_ITEM, m_current);
+    DrawPortionText(res::LoadString(IDS_ONE_UNIT) + " ");
+    RedrawMealAndDay();
+    RequestCommandUIUpdate();
+}
+
+void CTavView::OnEntrySelChange() {
+    const int selected = m_entryList->GetCurSel();
+    if (selected < 0)
+        return;
+    const CFood& entry = Meal()[selected];
+    m_current = GetFoodNutrients(entry.m_nFood, entry.m_nAmount);
+    SetAmountText(entry.m_nAmount);
+    DrawColumn(BAND_FOOD_ITEM, m_current);
+    DrawPortionText(PortionText(entry));
+}
+
+void CTavView::OnAmountOk() {
+    const int selected = m_entryList->GetCurSel();
+    if (selected < 0)
+        return;
+    SetModified();
+    CFood& entry = Meal()[selected];
+    const std::uint16_t amount = ParseAmountText(m_amountEdit->text());
+    entry.m_nAmount = amount;
+    SetAmountText(amount);
+    m_mealTotal[m_nMeal] -= m_current;
+    m_dayTotal -= m_current;
+    m_current = GetFoodNutrients(entry.m_nFood, amount);
+    m_mealTotal[m_nMeal] += m_current;
+    m_dayTotal += m_current;
+    DrawColumn(BAND_FOOD_ITEM, m_current);
+    DrawPortionText(PortionText(entry));
+    RedrawMealAndDay();
+}
+
+void CTavView::OnDelete() {
+    const int selected = m_entryList->GetCurSel();
+    if (selected < 0)
+        return;
+    SetModified();
+    const CFood entry = Meal()[selected];
+    Meal().erase(Meal().begin() + selected);
+    m_entryList->DeleteString(selected);
+    const CNutrients v = GetFoodNutrients(entry.m_nFood, entry.m_nAmount);
+    m_mealTotal[m_nMeal] -= v;
+    m_dayTotal -= v;
+    ClearCurrent();
+    RedrawMealAndDay();
+    m_deleteButton->setFocus();
+    RequestCommandUIUpdate();
+}
+
+void CTavView::OnEditCopy() {
+    if (Meal().empty()) {
+        ShowMessage(this, IDP_MEAL_EMPTY);
+        return;
+    }
+    theMealClipboard.clear();
+    AppendCopies(Meal(), theMealClipboard);
+    RequestCommandUIUpdate();
+}
+
+void CTavView::OnEditCut() {
+    if (Meal().empty()) {
+        ShowMessage(this, IDP_MEAL_EMPTY);
+        return;
+    }
+    OnEditCopy();
+    ClearMeal();
+}
+
+void CTavView::OnEditClear() {
+    if (Meal().empty()) {
+        ShowMessage(this, IDP_MEAL_EMPTY);
+        return;
+    }
+    ClearMeal();
+}
+
+void CTavView::ClearMeal() {
+    SetModified();
+    m_dayTotal -= m_mealTotal[m_nMeal];
+    Meal().clear();
+    m_entryList->ResetContent();
+    m_mealTotal[m_nMeal] = CNutrients();
+    ClearCurrent();
+    RedrawMealAndDay();
+    RequestCommandUIUpdate();
+}
+
+void CTavView::OnEditPaste() {
+    if (theMealClipboard.empty()) {
+        ShowMessage(this, IDP_CLIPBOARD_EMPTY);
+    } else {
+        SetModified();
+        const CNutrients t = GetMealTotal(theMealClipboard);
+        m_dayTotal += t;
+        m_mealTotal[m_nMeal] += t;
+        CMeal pasted;
+        AppendCopies(theMealClipboard, pasted);
+        const int selected = m_entryList->GetCurSel();
+        const auto at = Meal().begin() + (selected < 0 ? 0 : selected + 1);
+        Meal().insert(at, pasted.begin(), pasted.end());
+        ClearCurrent();
+        m_mealCombo->setCurrentIndex(m_nMeal);
+        FillEntryList();
+        RedrawMealAndDay();
+    }
+    m_eatButton->setFocus();
+}
+
+void CTavView::UpdateMealHasEntries(CCmdUI& cmdUI) const {
+    cmdUI.Enable(m_pDayDoc && !m_pDayDoc->m_meals[m_nMeal].empty());
+}
+
+void CTavView::UpdateClipboardHasEntries(CCmdUI& cmdUI) const {
+    cmdUI.Enable(!theMealClipboard.empty());
+}
+
+void CTavView::SetAmountText(unsigned amount) {
+    m_amountEdit->setText(AmountText(amount));
+}

@@ -1,0 +1,156 @@
+// The food browser: food groups in either order, and the search mode.
+#include "TavView.h"
+
+#include "BitmapButton.h"
+#include "ButtonFaces.h"
+#include "FoodDatabase.h"
+#include "FoodListBox.h"
+#include "FoodListText.h"
+#include "FoodSearch.h"
+#include "ModalUi.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+#include "WaitCursor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+QString Text(unsigned id) {
+    return QString::fromStdString(res::LoadString(id));
+}
+
+} // namespace
+
+void CTavView::FillGroupCombo() {
+    m_groupCombo->setUpdatesEnabled(false);
+    m_groupCombo->clear();
+    for (int i = 0; i < NUM_FOOD_GROUPS; ++i) {
+        const int group = m_bNormalOrder ? i : NUM_FOOD_GROUPS - 1 - i;
+        m_groupCombo->addItem(Text(IDS_GROUP_BASE + group));
+    }
+    m_groupCombo->setCurrentIndex(0);
+    m_groupCombo->setUpdatesEnabled(true);
+    m_groupCombo->update();
+}
+
+void CTavView::FillFoodList() {
+    const int s = m_groupCombo->currentIndex();
+    if (s < 0)
+        return;
+    const FoodGroup& group = g_foodGroups[m_bNormalOrder ? s : NUM_FOOD_GROUPS - 1 - s];
+    std::vector<std::string> foods;
+    foods.reserve(group.nCount);
+    for (int i = 0; i < group.nCount; ++i)
+        foods.push_back(FoodListString(group.nFirst + i));
+    m_foodList->SetRedraw(false);
+    m_foodList->SetStrings(foods);
+    m_foodList->SetCurSel(0);
+    m_foodList->SetRedraw(true);
+}
+
+void CTavView::OnGroupSelChange() {
+    FillFoodList();
+}
+
+void CTavView::ShowGroupOrderFaces() {
+    const OrderFaces faces = GroupOrderFaces(m_bNormalOrder, ScreenHeight());
+    m_normalButton->SetFace(faces.normal);
+    m_reverseButton->SetFace(faces.reverse);
+}
+
+void CTavView::OnNormalOrder() {
+    if (m_bNormalOrder)
+        return;
+    m_bNormalOrder = true;
+    ShowGroupOrderFaces();
+    FillGroupCombo();
+    FillFoodList();
+}
+
+void CTavView::OnReverseOrder() {
+    if (!m_bNormalOrder)
+        return;
+    m_bNormalOrder = false;
+    ShowGroupOrderFaces();
+    FillGroupCombo();
+    FillFoodList();
+}
+
+void CTavView::OnToggleGroupOrder() {
+    if (m_bNormalOrder)
+        OnReverseOrder();
+    else
+        OnNormalOrder();
+}
+
+void CTavView::OnSearchMode() {
+    m_groupCombo->hide();
+    m_normalButton->hide();
+    m_reverseButton->hide();
+    m_searchEdit->show();
+    m_globalButton->show();
+    m_localButton->show();
+    m_searchEdit->setText(Text(IDS_SEARCH_PROMPT));
+    FocusSearchText();
+}
+
+void CTavView::OnGroupsMode() {
+    m_searchEdit->hide();
+    m_globalButton->hide();
+    m_localButton->hide();
+    m_groupCombo->show();
+    m_normalButton->show();
+    m_reverseButton->show();
+    FillFoodList();
+}
+
+void CTavView::FocusSearchText() {
+    m_searchEdit->selectAll();
+    m_searchEdit->setFocus();
+}
+
+void CTavView::OnGlobalSearch() {
+    const std::optional<FoodSearch> search = ParseFoodSearch(m_searchEdit->text());
+    if (!search)
+        return;
+    bool bMatched = false;
+    bool bListFull = false;
+    {
+        const CWaitCursor wait;
+        m_foodList->ResetContent();
+        for (unsigned food = 0; food < NUM_BUILTIN_FOODS && !bListFull; ++food) {
+            const std::string item = FoodListString(food);
+            if (!FoodSearchMatches(*search, item))
+                continue;
+            bMatched = true;
+            bListFull = m_foodList->AddString(item) < 0;
+        }
+    }
+    if (bListFull)
+        ModalUi().MessageBox(this, Text(IDP_LIST_FULL), MsgIcon::None, MsgButtons::Ok);
+    if (bMatched)
+        m_foodList->SetCurSel(0);
+    else
+        ModalUi().MessageBox(this, Text(IDP_NO_ENTRY_FOUND), MsgIcon::None, MsgButtons::Ok);
+    FocusSearchText();
+}
+
+void CTavView::OnLocalSearch() {
+    const std::optional<FoodSearch> search = ParseFoodSearch(m_searchEdit->text());
+    if (!search || m_foodList->GetCount() == 0)
+        return;
+    {
+        const CWaitCursor wait;
+        m_foodList->SetRedraw(false);
+        for (int i = m_foodList->GetCount() - 1; i >= 0; --i) {
+            if (!FoodSearchMatches(*search, m_foodList->GetText(i)))
+                m_foodList->DeleteString(i);
+        }
+        m_foodList->SetRedraw(true);
+    }
+    if (m_foodList->GetCount() > 0)
+        m_foodList->SetCurSel(0);
+    FocusSearchText();
+}

@@ -1,0 +1,145 @@
+// The view's layout and the creation of its child controls.
+#include "TavView.h"
+
+#include "BitmapButton.h"
+#include "ButtonFaces.h"
+#include "FitValidator.h"
+#include "FoodListBox.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(unsigned id) {
+    return QString::fromStdString(res::LoadString(id));
+}
+
+// A chooser's rectangle reaches down to the bottom of its dropped-down list; the box
+// itself has its natural one-line height, and the list shows as many items as fit.
+void PlaceChooser(QComboBox* combo, const WinRect& r, int lh) {
+    const int boxHeight = combo->sizeHint().height();
+    combo->setGeometry(r.left, r.top, r.Width(), boxHeight);
+    combo->setMaxVisibleItems(std::max(1, (r.Height() - boxHeight) / lh));
+}
+
+} // namespace
+
+int CTavView::ScreenHeight() const {
+    const QScreen* s = screen();
+    return s ? s->geometry().height() : 0;
+}
+
+void CTavView::EnsureLayout() {
+    if (g_bViewLayoutDone)
+        return;
+    const QFontMetrics metrics(font());
+    const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+    LayoutMetrics m;
+    m.R = width();
+    m.B = height();
+    m.lh = metrics.height() + metrics.leading();
+    m.cw = metrics.averageCharWidth();
+    m.icx = icon;
+    m.icy = icon;
+    m.screenHeight = ScreenHeight();
+    m.orderButton = LoadButtonFace(GroupOrderFaces(true, m.screenHeight).normal).size();
+    m.searchButton = LoadButtonFace(IDB_GLOBAL).size();
+    m.sortButton = LoadButtonFace(SortUpFace(m.screenHeight)).size();
+    g_viewLayout = ComputeLayout(m);
+    g_bViewLayoutDone = true;
+}
+
+void CTavView::CreateControls() {
+    const ViewLayout& v = g_viewLayout;
+    const int screenHeight = ScreenHeight();
+
+    const auto add = [this](QWidget* control, const char* name) {
+        control->setObjectName(QLatin1String(name));
+        control->installEventFilter(this);
+        m_controls.push_back(control);
+    };
+    const auto chooser = [&](const WinRect& r, const char* name) {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(false);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        PlaceChooser(combo, r, v.lh);
+        add(combo, name);
+        return combo;
+    };
+    const auto list = [&](const WinRect& r, const char* name) {
+        auto* box = new CFoodListBox(this);
+        box->setGeometry(r.ToQRect());
+        add(box, name);
+        return box;
+    };
+    const auto pushButton = [&](unsigned textId, const WinRect& r, const char* name) {
+        auto* button = new QPushButton(Text(textId), this);
+        // The view's keyboard handling gives the mnemonic, as in a dialog.
+        button->setShortcut(QKeySequence());
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(r.ToQRect());
+        add(button, name);
+        return button;
+    };
+    const auto edit = [&](const WinRect& r, const char* name) {
+        auto* field = new QLineEdit(this);
+        field->setGeometry(r.ToQRect());
+        field->setValidator(new CFitValidator(field));
+        add(field, name);
+        return field;
+    };
+    const auto bitmapButton = [&](unsigned textId, int face, const WinRect& r, const char* name) {
+        auto* button = new CBitmapButton(textId ? Text(textId) : QString(), this);
+        button->SetFace(face);
+        button->move(r.left, r.top);
+        add(button, name);
+        return button;
+    };
+
+    // Created in the keyboard order.
+    m_mealCombo = chooser(v.mealCombo, "mealCombo");
+    m_groupCombo = chooser(v.groupCombo, "groupCombo");
+    m_entryList = list(v.entryList, "entryList");
+    m_foodList = list(v.foodList, "foodList");
+    m_deleteButton = pushButton(IDS_DELETE_BUTTON, v.deleteButton, "deleteButton");
+    m_searchEdit = edit(v.searchEdit, "searchEdit");
+    m_eatButton = pushButton(IDS_EAT_BUTTON, v.eatButton, "eatButton");
+    m_amountEdit = edit(v.amountEdit, "amountEdit");
+    m_amountOkButton = pushButton(IDS_AMOUNT_OK_BUTTON, v.amountOkButton, "amountOkButton");
+    const OrderFaces order = GroupOrderFaces(m_bNormalOrder, screenHeight);
+    m_globalButton = bitmapButton(IDS_GLOBAL_BUTTON, IDB_GLOBAL, v.globalButton, "globalButton");
+    m_localButton = bitmapButton(IDS_LOCAL_BUTTON, IDB_LOCAL, v.localButton, "localButton");
+    m_normalButton = bitmapButton(IDS_NORMAL_BUTTON, order.normal, v.normalButton, "normalButton");
+    m_reverseButton =
+        bitmapButton(IDS_REVERSE_BUTTON, order.reverse, v.reverseButton, "reverseButton");
+    m_sortUpButton = bitmapButton(0, SortUpFace(screenHeight), v.sortUpButton, "sortUpButton");
+    m_sortDownButton =
+        bitmapButton(0, SortDownFace(screenHeight), v.sortDownButton, "sortDownButton");
+
+    // Groups mode: the search field and its buttons wait hidden.
+    m_searchEdit->hide();
+    m_globalButton->hide();
+    m_localButton->hide();
+
+    connect(m_mealCombo, &QComboBox::activated, this, [this] { OnMealSelChange(); });
+    connect(m_groupCombo, &QComboBox::activated, this, [this] { OnGroupSelChange(); });
+    connect(m_entryList, &CFoodListBox::SelChange, this, [this] { OnEntrySelChange(); });
+    connect(m_foodList, &CFoodListBox::DoubleClick, this, [this] { OnEat(); });
+    connect(m_eatButton, &QPushButton::clicked, this, [this] { OnEat(); });
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(m_amountOkButton, &QPushButton::clicked, this, [this] { OnAmountOk(); });
+    connect(m_normalButton, &CBitmapButton::clicked, this, [this] { OnNormalOrder(); });
+    connect(m_reverseButton, &CBitmapButton::clicked, this, [this] { OnReverseOrder(); });
+    connect(m_globalButton, &CBitmapButton::clicked, this, [this] { OnGlobalSearch(); });
+    connect(m_localButton, &CBitmapButton::clicked, this, [this] { OnLocalSearch(); });
+}

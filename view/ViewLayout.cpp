@@ -1,0 +1,76 @@
+#include "ViewLayout.h"
+
+ViewLayout g_viewLayout;
+bool g_bViewLayoutDone = false;
+
+namespace {
+
+WinRect AtCorner(int left, int top, QSize size) {
+    return {left, top, left + size.width(), top + size.height()};
+}
+
+void ComputeBand(const LayoutMetrics& m, int h, int q, ViewLayout& v) {
+    const int R = m.R;
+    const int B = m.B;
+    const int lh = m.lh;
+    const int W = (R - 6 * h) / 5;
+    const auto columnLeft = [&](int i) { return i * W + (i + 1) * h; };
+    const auto columnRight = [&](int i) { return (i + 1) * (W + h); };
+    const auto rowTop = [&](int r) { return B - (6 - r) * lh; };
+    const auto rowBottom = [&](int r) { return B - (5 - r) * lh; };
+
+    v.band = {0, B - q - 7 * lh - h, R, B};
+    for (int i = 0; i < NUM_BAND_COLUMNS; ++i) {
+        v.headerBox[i] = {columnLeft(i), B - 7 * lh - h, columnRight(i), B - h};
+        v.bodyBox[i] = {columnLeft(i), B - 6 * lh - h + q, columnRight(i), B - h};
+    }
+    for (int r = 0; r < NUM_BAND_ROWS; ++r) {
+        v.rowLabel[r] = {2 * h, rowTop(r), W + h - h / 4, rowBottom(r)};
+        for (int c = 0; c < NUM_VALUE_COLUMNS; ++c)
+            v.valueCell[r][c] = {columnLeft(c + 1) + h, rowTop(r), columnRight(c + 1) - h,
+                                 rowTop(r) + lh};
+        v.unitCell[r] = {columnLeft(4) + h, rowTop(r), columnRight(4) - h, rowBottom(r)};
+    }
+    v.lh = lh;
+}
+
+} // namespace
+
+WinRect ViewLayout::ValueColumn(int column) const {
+    const WinRect& first = valueCell[0][column];
+    const WinRect& last = valueCell[NUM_BAND_ROWS - 1][column];
+    return {first.left, first.top, last.right, last.bottom};
+}
+
+ViewLayout ComputeLayout(const LayoutMetrics& m) {
+    const int lh = m.lh;
+    const int h = lh / 2;
+    const int q = h / 2;
+    const int M = m.R / 2;
+    const int bw = 9 * m.cw; // "Amt. OK" and two more average characters
+    const int T = (3 * lh) / 2 + 2 * h;
+    const int L = m.B - q - 7 * lh - 2 * h;
+
+    ViewLayout v;
+    v.mealCombo = {h, h, M - 2 * h - bw, 9 * lh};
+    v.entryList = {h, T, M - 2 * h - bw, L};
+    v.deleteButton = {M - h - bw, T, M - h, T + 2 * lh};
+    v.amountEdit = {M - h - bw, L - 2 * lh - (3 * lh) / 2 - h, M - h, L - 2 * lh - h};
+    v.amountOkButton = {M - h - bw, L - 2 * lh, M - h, L};
+    v.groupCombo = {M + h, h, 2 * M - 2 * h - bw, 17 * lh};
+    v.searchEdit = {M + h, h, 2 * M - 2 * h - bw, (3 * lh) / 2 + h};
+    v.foodList = {M + h, T, 2 * M - 2 * h - bw, L};
+    v.eatButton = {2 * M - h - bw, T, 2 * M - h, T + 2 * lh};
+
+    const int buttonsLeft = 2 * M - h - bw;
+    v.normalButton = AtCorner(buttonsLeft, h, m.orderButton);
+    v.reverseButton = AtCorner(buttonsLeft + m.icx, h, m.orderButton);
+    v.globalButton = AtCorner(buttonsLeft, h, m.searchButton);
+    v.localButton = AtCorner(buttonsLeft + m.icx, h, m.searchButton);
+    const int sortTop = m.screenHeight < SMALL_SCREEN_HEIGHT ? L + h / 3 - m.icy : L - m.icy;
+    v.sortUpButton = AtCorner(buttonsLeft, sortTop, m.sortButton);
+    v.sortDownButton = AtCorner(buttonsLeft + m.icx, sortTop, m.sortButton);
+
+    ComputeBand(m, h, q, v);
+    return v;
+}

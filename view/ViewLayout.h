@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <array>
+
+// A rectangle as the layout formulas give it: right and bottom are the first column and
+// row outside it.
+struct WinRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    QRect ToQRect() const { return QRect(left, top, right - left, bottom - top); }
+    friend bool operator==(const WinRect&, const WinRect&) = default;
+};
+
+// What the layout is computed from.
+struct LayoutMetrics {
+    int R = 0;   // client width of the maximised first day window
+    int B = 0;   // its client height
+    int lh = 0;  // line height of the system font: character height plus external leading
+    int cw = 0;  // average character width of the system font
+    int icx = 0; // the system's icon width
+    int icy = 0; // the system's icon height
+    int screenHeight = 0;
+    QSize orderButton;  // size of the group order buttons' faces
+    QSize searchButton; // size of the search buttons' faces
+    QSize sortButton;   // size of the sort buttons' faces
+};
+
+inline constexpr int NUM_BAND_COLUMNS = 5;  // names, food item, meal total, day total, units
+inline constexpr int NUM_BAND_ROWS = 5;     // one per nutrient channel
+inline constexpr int NUM_VALUE_COLUMNS = 3; // food item, meal total, day total
+
+// Every child control and every cell of the analysis band, in the view's client
+// coordinates. The two choosers' bottoms are those of their dropped-down lists.
+struct ViewLayout {
+    WinRect mealCombo;      // control 2
+    WinRect entryList;      // control 4
+    WinRect deleteButton;   // control 57
+    WinRect amountEdit;     // control 110
+    WinRect amountOkButton; // control 58
+    WinRect groupCombo;     // control 3
+    WinRect searchEdit;     // control 60
+    WinRect foodList;       // control 5
+    WinRect eatButton;      // control 56
+    WinRect normalButton;   // control 116
+    WinRect reverseButton;  // control 117
+    WinRect globalButton;   // control 118
+    WinRect localButton;    // control 119
+    WinRect sortUpButton;   // control 114
+    WinRect sortDownButton; // control 115
+
+    WinRect band;
+    std::array<WinRect, NUM_BAND_COLUMNS> headerBox;
+    std::array<WinRect, NUM_BAND_COLUMNS> bodyBox;
+    std::array<WinRect, NUM_BAND_ROWS> rowLabel;
+    std::array<std::array<WinRect, NUM_VALUE_COLUMNS>, NUM_BAND_ROWS> valueCell; // [row][column]
+    std::array<WinRect, NUM_BAND_ROWS> unitCell;
+    int lh = 0; // the line height the band was laid out with (header lines are lh high)
+
+    // The value cells of rows 0 to 4 of a value column, as one rectangle.
+    WinRect ValueColumn(int column) const;
+};
+
+// The layout for these metrics. Integer arithmetic, every quotient truncated.
+ViewLayout ComputeLayout(const LayoutMetrics& m);
+
+// Screens below this height get the small group order faces and lower sort buttons.
+inline constexpr int SMALL_SCREEN_HEIGHT = 480;
+// Screens above this height get the large sort button faces.
+inline constexpr int LARGE_SCREEN_HEIGHT = 600;
+
+// The layout used by every day window of this run, fixed by the first one.
+extern ViewLayout g_viewLayout;
+extern bool g_bViewLayoutDone;
