@@ -1,0 +1,104 @@
+#include "HelpTopics.h"
+
+#include "CommandIds.h"
+#include "HelpResources.h"
+#include "ResourceIds.h"
+
+#include <QAction>
+#include <QFile>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+struct CommandTopic {
+    unsigned first;
+    unsigned last;
+    const char* topic;
+};
+
+constexpr CommandTopic kCommandTopics[] = {
+    {ID_FILE_NEW, ID_FILE_NEW, "file-new"},
+    {ID_FILE_OPEN, ID_FILE_OPEN, "file-open"},
+    {ID_FILE_CLOSE, ID_FILE_CLOSE, "file-close"},
+    {ID_FILE_SAVE, ID_FILE_SAVE, "file-save"},
+    {ID_FILE_SAVE_AS, ID_FILE_SAVE_AS, "file-save-as"},
+    {ID_FILE_PRINT_SETUP, ID_FILE_PRINT_SETUP, "print-setup"},
+    {ID_FILE_PRINT, ID_FILE_PRINT, "print"},
+    {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, "recent-files"},
+    {ID_APP_EXIT, ID_APP_EXIT, "exit"},
+    {ID_EDIT_CUT, ID_EDIT_CUT, "meal-clipboard#cut"},
+    {ID_EDIT_COPY, ID_EDIT_COPY, "meal-clipboard#copy"},
+    {ID_EDIT_PASTE, ID_EDIT_PASTE, "meal-clipboard#paste"},
+    {ID_EDIT_CLEAR, ID_EDIT_CLEAR, "meal-clipboard#clear"},
+    {ID_EDIT_UNDO, ID_EDIT_UNDO, "edit-undo"},
+    {ID_VIEW_NUTRIENT_CHART, ID_VIEW_NUTRIENT_CHART, "nutrient-chart"},
+    {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, "toolbar#show"},
+    {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR, "status-bar#show"},
+    {ID_OPTIONS_SEARCH_MODE, ID_OPTIONS_SEARCH_MODE, "search"},
+    {ID_OPTIONS_GROUPS_MODE, ID_OPTIONS_GROUPS_MODE, "food-list#groups-mode"},
+    {ID_OPTIONS_REVERSE_GROUPS, ID_OPTIONS_REVERSE_GROUPS, "food-list#order"},
+    {ID_OPTIONS_PRINTER_FONT, ID_OPTIONS_PRINTER_FONT, "printer-font"},
+    {ID_OPTIONS_SCREEN_COLOR, ID_OPTIONS_SCREEN_COLOR, "screen-color"},
+    {ID_OPTIONS_LEFT_QUICK_INPUT, ID_OPTIONS_LEFT_QUICK_INPUT, "quick-input#left"},
+    {ID_OPTIONS_GRAM_QUICK_INPUT, ID_OPTIONS_SERVING_QUICK_INPUT, "quick-input#right"},
+    {ID_FIND_LOWEST, ID_FIND_LOWEST, "find#lowest"},
+    {ID_FIND_HIGHEST, ID_FIND_HIGHEST, "find#highest"},
+    {ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, "window-menu#arrange"},
+    {ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, "window-menu#cascade"},
+    {ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, "window-menu#tile"},
+    {ID_APP_ABOUT, ID_APP_ABOUT, "about"},
+    {ID_HELP_INDEX, ID_HELP_INDEX, "index"},
+    {ID_HELP_USING, ID_HELP_USING, "using-help"},
+    {ID_CONTEXT_HELP, ID_CONTEXT_HELP, "context-help"},
+    {ID_HELP, ID_HELP, "using-help#f1"},
+    {ID_DEFAULT_HELP, ID_DEFAULT_HELP, "index"},
+    {ID_NEXT_PANE, ID_PREV_PANE, "keyboard#panes"},
+};
+
+} // namespace
+
+QString HelpTopicForCommand(unsigned commandId) {
+    for (const CommandTopic& entry : kCommandTopics) {
+        if (commandId >= entry.first && commandId <= entry.last)
+            return QString::fromLatin1(entry.topic);
+    }
+    return {};
+}
+
+QString HelpTopicForWidget(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        const QString topic = widget->property(HELP_TOPIC_PROPERTY).toString();
+        if (!topic.isEmpty())
+            return topic;
+    }
+    return {};
+}
+
+QString HelpTopicForAction(const QAction* action) {
+    if (!action)
+        return {};
+    const QString own = action->property(HELP_TOPIC_PROPERTY).toString();
+    if (!own.isEmpty())
+        return own;
+    QVariant command = action->property(HELP_COMMAND_PROPERTY);
+    if (!command.isValid())
+        command = action->data();
+    bool ok = false;
+    const unsigned id = command.toUInt(&ok);
+    return ok ? HelpTopicForCommand(id) : QString();
+}
+
+QUrl HelpTopicUrl(const QString& topic) {
+    InitTavHelp();
+    const qsizetype hash = topic.indexOf(QLatin1Char('#'));
+    const QString page = hash < 0 ? topic : topic.left(hash);
+    const QString place = hash < 0 ? QString() : topic.mid(hash + 1);
+    const bool known = !page.isEmpty() && !page.contains(QLatin1Char('/')) &&
+                       QFile::exists(QStringLiteral(":/help/%1.html").arg(page));
+    QUrl url(QStringLiteral("qrc:/help/%1.html")
+                 .arg(known ? page : QString::fromLatin1(HELP_TOPIC_INDEX)));
+    if (known && !place.isEmpty())
+        url.setFragment(place);
+    return url;
+}
