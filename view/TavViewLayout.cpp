@@ -23,12 +23,12 @@ QString Text(unsigned id) {
     return QString::fromStdString(res::LoadString(id));
 }
 
-// A chooser's rectangle reaches down to the bottom of its dropped-down list; the box
-// itself has its natural one-line height, and the list shows as many items as fit.
+// A chooser's rectangle reaches down to the bottom of its dropped-down list. The box
+// has its natural one-line height at the rectangle's top; the list shows as many items
+// as lines of the font fit in the rectangle below one line for the box.
 void PlaceChooser(QComboBox* combo, const WinRect& r, int lh) {
-    const int boxHeight = combo->sizeHint().height();
-    combo->setGeometry(r.left, r.top, r.Width(), boxHeight);
-    combo->setMaxVisibleItems(std::max(1, (r.Height() - boxHeight) / lh));
+    combo->setGeometry(r.left, r.top, r.Width(), combo->sizeHint().height());
+    combo->setMaxVisibleItems(std::max(1, (r.Height() - lh) / lh));
 }
 
 } // namespace
@@ -65,6 +65,8 @@ void CTavView::CreateControls() {
     const auto add = [this](QWidget* control, const char* name) {
         control->setObjectName(QLatin1String(name));
         control->installEventFilter(this);
+        // Children made after their parent is shown are hidden until shown themselves.
+        control->show();
         m_controls.push_back(control);
     };
     const auto chooser = [&](const WinRect& r, const char* name) {

@@ -1,0 +1,30 @@
+#include "AmountText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ParseAmountText, ReadsTheFirstFourCharactersAsASigned16BitNumber) {
+    struct Case {
+        const char* text;
+        unsigned amount;
+    };
+    const Case cases[] = {
+        {"150g", 150}, {"10000", 1000}, {"99999", 9999}, {"0", 100},    {"", 100},
+        {"abc", 100},  {"-5", 100},     {" 25", 25},     {"25", 25},    {"+25", 25},
+        {"1", 1},      {"9999", 9999},  {"12a4", 12},    {"g150", 100}, {"    150", 100},
+        {"-0", 100},   {"\t7", 7},      {"100g", 100},   {"2.5", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseAmountText(QString::fromLatin1(c.text)), c.amount);
+    }
+}
+
+TEST(AmountText, IsTheDigitsFollowedByG) {
+    EXPECT_EQ(AmountText(150), QStringLiteral("150g"));
+    EXPECT_EQ(AmountText(85), QStringLiteral("85g"));
+    EXPECT_EQ(AmountText(65535), QStringLiteral("65535g"));
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "DayWindows.h"
+#include "ViewFakeModalUi.h"
+
+#include "BitmapButton.h"
+#include "ButtonFaces.h"
+#include "FoodDatabase.h"
+#include "ResourceIds.h"
+#include "StringTable.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect Rect(const WinRect& r) {
+    return r.ToQRect();
+}
+
+class ViewLayoutInWindows : public ::testing::Test {
+protected:
+    ViewFakeModalUi ui;
+    DayWindows windows;
+};
+
+TEST_F(ViewLayoutInWindows, TheFirstMaximisedWindowFixesTheLayout) {
+    CTavView& view = windows.Open();
+    ASSERT_TRUE(g_bViewLayoutDone);
+    const QFontMetrics metrics(view.font());
+    const int lh = metrics.height() + metrics.leading();
+    EXPECT_EQ(g_viewLayout.lh, lh);
+    // The band reaches the bottom right corner of the maximised window's client area.
+    EXPECT_EQ(g_viewLayout.band.right, view.width());
+    EXPECT_EQ(g_viewLayout.band.bottom, view.height());
+    EXPECT_EQ(g_viewLayout.eatButton.Width(), 9 * metrics.averageCharWidth());
+}
+
+TEST_F(ViewLayoutInWindows, ControlsStandInTheirRectangles) {
+    CTavView& view = windows.Open();
+    ViewControls c(view);
+    const ViewLayout& v = g_viewLayout;
+    struct Case {
+        const char* name;
+        QWidget* control;
+        WinRect rect;
+    };
+    const Case cases[] = {
+        {"entry list", c.entryList, v.entryList},
+        {"food list", c.foodList, v.foodList},
+        {"Delete", c.deleteButton, v.deleteButton},
+        {"amount edit", c.amountEdit, v.amountEdit},
+        {"Amt. OK", c.amountOkButton, v.amountOkButton},
+        {"search edit", c.searchEdit, v.searchEdit},
+        {"I Eat", c.eatButton, v.eatButton},
+        {"Normal", c.normalButton, v.normalButton},
+        {"Reverse", c.reverseButton, v.reverseButton},
+        {"Global", c.globalButton, v.globalButton},
+        {"Local", c.localButton, v.localButton},
+        {"sort ascending", c.sortUpButton, v.sortUpButton},
+        {"sort descending", c.sortDownButton, v.sortDownButton},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.control->geometry(), Rect(k.rect));
+    }
+}
+
+TEST_F(ViewLayoutInWindows, ChoosersStandAtTheTopOfTheirRectanglesAndDropDownEveryItem) {
+    CTavView& view = windows.Open();
+    ViewControls c(view);
+    const ViewLayout& v = g_viewLayout;
+    for (auto [combo, rect] : {std::pair{c.mealCombo, v.mealCombo}, {c.groupCombo, v.groupCombo}}) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        EXPECT_EQ(combo->pos(), QPoint(rect.left, rect.top));
+        EXPECT_EQ(combo->width(), rect.Width());
+        EXPECT_EQ(combo->height(), combo->sizeHint().height());
+        EXPECT_GE(combo->maxVisibleItems(), combo->count());
+    }
+}
+
+TEST_F(ViewLayoutInWindows, LaterWindowsReuseTheRectanglesWhateverTheirSize) {
+    windows.Open();
+    const ViewLayout first = g_viewLayout;
+    CTavView& second = windows.Open();
+    second.parentWidget()->resize(400, 300);
+    QApplication::processEvents();
+    ViewControls c(second);
+    EXPECT_EQ(c.foodList->geometry(), Rect(first.foodList));
+    EXPECT_EQ(c.eatButton->geometry(), Rect(first.eatButton));
+    EXPECT_EQ(g_viewLayout.band, first.band);
+}
+
+TEST_F(ViewLayoutInWindows, ResizingAWindowMovesNothing) {
+    CTavView& view = windows.Open();
+    ViewControls c(view);
+    const QRect before = c.amountOkButton->geometry();
+    view.parentWidget()->showNormal();
+    view.parentWidget()->resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(c.amountOkButton->geometry(), before);
+}
+
+TEST_F(ViewLayoutInWindows, ANewDayStartsInGroupsModeWithBreakfastAndFinfish) {
+    CTavView& view = windows.Open();
+    ViewControls c(view);
+
+    ASSERT_EQ(c.mealCombo->count(), NUM_MEALS);
+    for (int meal = 0; meal < NUM_MEALS; ++meal)
+        EXPECT_EQ(c.mealCombo->itemText(meal).toStdString(), res::LoadString(IDS_MEAL_BASE + meal));
+    EXPECT_EQ(c.mealCombo->currentText(), QStringLiteral("BREAKFAST"));
+    ASSERT_EQ(c.groupCombo->count(), NUM_FOOD_GROUPS);
+    EXPECT_EQ(c.groupCombo->itemText(0), QStringLiteral("FINFISH"));
+    EXPECT_EQ(c.groupCombo->itemText(14), QStringLiteral("VEGETABLES"));
+    EXPECT_EQ(c.groupCombo->currentIndex(), 0);
+    EXPECT_EQ(c.foodList->GetCount(), g_foodGroups[0].nCount);
+    EXPECT_EQ(c.foodList->GetText(0), "0;Anchovy, European ");
+    EXPECT_EQ(c.foodList->GetCurSel(), 0);
+    EXPECT_EQ(c.entryList->GetCount(), 0);
+
+    EXPECT_TRUE(c.groupCombo->isVisible());
+    EXPECT_TRUE(c.normalButton->isVisible());
+    EXPECT_TRUE(c.reverseButton->isVisible());
+    EXPECT_TRUE(c.sortUpButton->isVisible());
+    EXPECT_TRUE(c.sortDownButton->isVisible());
+    EXPECT_FALSE(c.searchEdit->isVisible());
+    EXPECT_FALSE(c.globalButton->isVisible());
+    EXPECT_FALSE(c.localButton->isVisible());
+
+    EXPECT_EQ(c.eatButton->text(), QStringLiteral("I &Eat"));
+    EXPECT_EQ(c.deleteButton->text(), QStringLiteral("&Delete"));
+    EXPECT_EQ(c.amountOkButton->text(), QStringLiteral("Amt. O&K"));
+    EXPECT_EQ(QApplication::focusWidget(), c.eatButton);
+}
+
+TEST_F(ViewLayoutInWindows, BitmapButtonsShowTheFacesForTheScreen) {
+    CTavView& view = windows.Open();
+    ViewControls c(view);
+    const int screenHeight = view.screen()->geometry().height();
+    const OrderFaces faces = GroupOrderFaces(true, screenHeight);
+    EXPECT_EQ(c.normalButton->Face(), faces.normal);
+    EXPECT_EQ(c.reverseButton->Face(), faces.reverse);
+    EXPECT_EQ(c.globalButton->Face(), IDB_GLOBAL);
+    EXPECT_EQ(c.localButton->Face(), IDB_LOCAL);
+    EXPECT_EQ(c.sortUpButton->Face(), SortUpFace(screenHeight));
+    EXPECT_EQ(c.sortDownButton->Face(), SortDownFace(screenHeight));
+    // The hidden texts give the mnemonics; the sort buttons have none.
+    EXPECT_EQ(c.normalButton->text(), QStringLiteral("&Normal"));
+    EXPECT_EQ(c.globalButton->text(), QStringLiteral("&Global"));
+    EXPECT_TRUE(c.sortUpButton->text().isEmpty());
+}
+
+TEST_F(ViewLayoutInWindows, OpeningADayComputesTheRunningTotals) {
+    std::array<CMeal, NUM_MEALS> meals;
+    meals[0] = {{30, 150}, {10, 100}}; // Herring 150 g, Cod 100 g
+    meals[2] = {{53, 100}};            // Salmon
+    CTavView& view = windows.Open(meals);
+    EXPECT_EQ(view.MealTotal(0), (CNutrients{{250, 142, 31, 28, 133}}));
+    EXPECT_EQ(view.MealTotal(2), (CNutrients{{100, 54, 8, 14, 0}}));
+    EXPECT_EQ(view.DayTotal(), (CNutrients{{350, 196, 39, 42, 133}}));
+    ViewControls c(view);
+    EXPECT_EQ(ViewControls::Texts(c.entryList),
+              (std::vector<std::string>{"- Herring, Atlantic  [100g]", "- Cod, Atlantic  [100g]"}));
+    EXPECT_EQ(c.entryList->GetCurSel(), -1);
+    EXPECT_EQ(view.BandCellText(1, BAND_MEAL_TOTAL), "142");
+    EXPECT_EQ(view.BandCellText(4, BAND_DAY_TOTAL), "133");
+    EXPECT_FALSE(windows.Doc(0).IsModified());
+}
+
+} // namespace
