@@ -4,6 +4,7 @@
 #include "FoodListModel.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -26,7 +27,7 @@ CFoodListBox::CFoodListBox(QWidget* parent)
     setUniformItemSizes(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_bProgramChange)
+        if (!m_bProgramChange && !m_bMouseDown)
             emit SelChange();
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DoubleClick(); });
@@ -51,6 +52,21 @@ void CFoodListBox::resizeEvent(QResizeEvent* event) {
         m_model->Remeasure();
     }
     QListView::resizeEvent(event);
+}
+
+void CFoodListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_bMouseDown = true;
+    QListView::mousePressEvent(event);
+}
+
+void CFoodListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !m_bMouseDown)
+        return;
+    m_bMouseDown = false;
+    if (GetCount() > 0)
+        emit SelChange();
 }
 
 void CFoodListBox::ResetContent() {

@@ -11,7 +11,9 @@ class CFoodItemDelegate;
 // An owner-drawn list of food strings ("index;text"), each item as high as its text
 // wrapped in the list's width (FoodItemDelegate.h). The operations are those of a list
 // box: changing the contents or the selection from the program never reports a
-// selection change; only the user's clicks and keys do.
+// selection change; the user's keys report each change they make, and every click on a
+// list with items reports one when the button is released, whether or not the
+// selection changed.
 class CFoodListBox : public QListView {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int WrapWidth() const;
@@ -48,4 +52,5 @@ private:
     CFoodListModel* m_model;
     CFoodItemDelegate* m_delegate;
     bool m_bProgramChange = false; // a change made through the operations above
+    bool m_bMouseDown = false;     // a click is under way: it reports on release
 };

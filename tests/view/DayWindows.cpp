@@ -36,6 +36,8 @@ CTavView& DayWindows::Open(const std::array<CMeal, NUM_MEALS>& meals) {
     auto* view = new CTavView;
     view->SetDocument(doc.get());
     QMdiSubWindow* frame = m_area->addSubWindow(view);
+    // The size a window takes when it is not (or no longer) maximised.
+    frame->resize(640, 480);
     if (m_views.empty())
         frame->showMaximized();
     else

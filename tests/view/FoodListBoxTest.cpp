@@ -1,0 +1,108 @@
+#include "FoodListBox.h"
+#include "FoodItemDelegate.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FoodListBoxTest : public ::testing::Test {
+protected:
+    FoodListBoxTest() {
+        list.setGeometry(0, 0, 220, 300);
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+    int LineHeight() const { return QFontMetrics(list.font()).height(); }
+    void Click(int row) {
+        const QModelIndex item = list.model()->index(row, 0);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(item).center());
+    }
+
+    CFoodListBox list{nullptr};
+};
+
+TEST_F(FoodListBoxTest, AnItemIsAsHighAsItsWrappedText) {
+    list.AddString("1;Short ");
+    list.AddString("131;Chuck, blade roast, all grades, lean and fat, raw  [100g]");
+    EXPECT_EQ(list.GetItemHeight(0), LineHeight());
+    EXPECT_GE(list.GetItemHeight(1), 2 * LineHeight());
+    EXPECT_EQ(list.visualRect(list.model()->index(1, 0)).height(), list.GetItemHeight(1));
+}
+
+TEST_F(FoodListBoxTest, ShowsADashInPlaceOfTheIndex) {
+    list.AddString("12;Croaker, Atlantic ");
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("- Croaker, Atlantic "));
+    EXPECT_EQ(list.GetText(0), "12;Croaker, Atlantic ");
+}
+
+TEST_F(FoodListBoxTest, ChangesByTheProgramReportNoSelectionChange) {
+    QSignalSpy spy(&list, &CFoodListBox::SelChange);
+    list.SetStrings({"1;a", "2;b", "3;c"});
+    list.SetCurSel(1);
+    list.AddString("4;d");
+    list.DeleteString(0);
+    list.SetCurSel(-1);
+    list.ResetContent();
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(FoodListBoxTest, EveryClickAndEveryKeyMoveReportsOneSelectionChange) {
+    list.SetStrings({"1;a", "2;b", "3;c"});
+    QSignalSpy spy(&list, &CFoodListBox::SelChange);
+    Click(1);
+    EXPECT_EQ(spy.count(), 1);
+    Click(1); // the same item again
+    EXPECT_EQ(spy.count(), 2);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(list.GetCurSel(), 2);
+}
+
+TEST_F(FoodListBoxTest, DeletingTheSelectedItemLeavesNothingSelected) {
+    list.SetStrings({"1;a", "2;b", "3;c"});
+    list.SetCurSel(1);
+    list.DeleteString(1);
+    EXPECT_EQ(list.GetCurSel(), -1);
+    list.SetCurSel(1);
+    list.DeleteString(0);
+    EXPECT_EQ(list.GetCurSel(), 0);
+    EXPECT_EQ(list.GetText(0), "3;c");
+}
+
+TEST_F(FoodListBoxTest, SelectingScrollsTheItemIntoView) {
+    std::vector<std::string> items;
+    for (int i = 0; i < 200; ++i)
+        items.push_back(std::to_string(i) + ";Food " + std::to_string(i));
+    list.SetStrings(items);
+    list.SetCurSel(199);
+    EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(199, 0))));
+}
+
+TEST_F(FoodListBoxTest, ItemsAreBlueAndTheSelectedOneRedOnTheListsBackground) {
+    list.SetStrings({"1;MMMMMMMM", "2;MMMMMMMM"});
+    list.SetCurSel(1);
+    const QImage image = list.viewport()->grab().toImage();
+    const auto shows = [&](int row, QColor color) {
+        const QRect r = list.visualRect(list.model()->index(row, 0));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(0, FOOD_ITEM_COLOR));
+    EXPECT_FALSE(shows(0, FOOD_ITEM_SELECTED_COLOR));
+    EXPECT_TRUE(shows(1, FOOD_ITEM_SELECTED_COLOR));
+    // Nothing paints a selection background: the list's own shows around the text.
+    const QRect selected = list.visualRect(list.model()->index(1, 0));
+    EXPECT_EQ(image.pixelColor(selected.right() - 1, selected.center().y()),
+              list.palette().color(QPalette::Base));
+}
+
+} // namespace
