@@ -74,12 +74,12 @@ void CFoodListBox::ResetContent() {
     m_model->Clear();
 }
 
-void CFoodListBox::SetStrings(const std::vector<std::string>& items) {
+void CFoodListBox::SetStrings(const std::vector<std::string_view>& items) {
     const QScopedValueRollback guard(m_bProgramChange, true);
     m_model->SetStrings(items);
 }
 
-int CFoodListBox::AddString(const std::string& item) {
+int CFoodListBox::AddString(std::string_view item) {
     const QScopedValueRollback guard(m_bProgramChange, true);
     return m_model->Append(item) ? m_model->rowCount() - 1 : -1;
 }

@@ -3,6 +3,7 @@
 #include <QListView>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CFoodListModel;
@@ -21,9 +22,9 @@ public:
 
     void ResetContent();
     // Replaces the contents; nothing is selected afterwards.
-    void SetStrings(const std::vector<std::string>& items);
+    void SetStrings(const std::vector<std::string_view>& items);
     // The new item's position, or -1 when it could not be added for lack of memory.
-    int AddString(const std::string& item);
+    int AddString(std::string_view item);
     void DeleteString(int index);
     int GetCount() const;
     const std::string& GetText(int index) const;

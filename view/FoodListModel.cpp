@@ -29,12 +29,12 @@ Qt::ItemFlags CFoodListModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-const CFoodListModel::Item* CFoodListModel::Intern(const std::string& item) {
-    auto [it, inserted] = m_items.try_emplace(item);
-    if (inserted) {
-        it->second.display = QString::fromStdString(ListItemDisplayText(item));
-        it->second.nHeight = m_measure(it->second.display);
-    }
+const CFoodListModel::Item* CFoodListModel::Intern(std::string_view item) {
+    if (const auto found = m_items.find(item); found != m_items.end())
+        return &*found;
+    const auto it = m_items.try_emplace(std::string(item)).first;
+    it->second.display = QString::fromStdString(ListItemDisplayText(it->first));
+    it->second.nHeight = m_measure(it->second.display);
     return &*it;
 }
 
@@ -44,16 +44,16 @@ void CFoodListModel::Clear() {
     endResetModel();
 }
 
-void CFoodListModel::SetStrings(const std::vector<std::string>& items) {
+void CFoodListModel::SetStrings(const std::vector<std::string_view>& items) {
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(items.size());
-    for (const std::string& item : items)
+    for (const std::string_view item : items)
         m_rows.push_back(Intern(item));
     endResetModel();
 }
 
-bool CFoodListModel::Append(const std::string& item) {
+bool CFoodListModel::Append(std::string_view item) {
     const Item* interned = nullptr;
     try {
         interned = Intern(item);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,9 +27,9 @@ public:
 
     void Clear();
     // Replaces every row at once.
-    void SetStrings(const std::vector<std::string>& items);
+    void SetStrings(const std::vector<std::string_view>& items);
     // False when memory ran out; the list is then as before.
-    bool Append(const std::string& item);
+    bool Append(std::string_view item);
     void Remove(int row);
     // Measures every string again (the list's width changed).
     void Remeasure();
@@ -41,10 +42,18 @@ private:
         int nHeight = 0;
     };
     using Item = std::pair<const std::string, Shown>;
+    // Finds strings by view, so that filling the list copies only strings new to it.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
 
-    const Item* Intern(const std::string& item);
+    const Item* Intern(std::string_view item);
 
     Measure m_measure;
-    std::unordered_map<std::string, Shown> m_items; // nodes stay put: rows point into it
+    // Nodes stay put: the rows point into them.
+    std::unordered_map<std::string, Shown, Hash, std::equal_to<>> m_items;
     std::vector<const Item*> m_rows;
 };

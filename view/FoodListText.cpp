@@ -3,6 +3,7 @@
 #include "FoodDatabase.h"
 
 #include <algorithm>
+#include <array>
 
 std::string FoodListString(unsigned nFood) {
     std::string name = GetFoodName(nFood);
@@ -10,12 +11,22 @@ std::string FoodListString(unsigned nFood) {
     return name;
 }
 
+const std::string& BuiltinEntryListString(unsigned nFood) {
+    // The built-in names never change; a personal food's is read from its file each time.
+    static const std::array<std::string, NUM_BUILTIN_FOODS> strings = [] {
+        std::array<std::string, NUM_BUILTIN_FOODS> made;
+        for (unsigned food = 0; food < NUM_BUILTIN_FOODS; ++food) {
+            const std::string name = GetFoodName(food);
+            const std::size_t bracket = std::min(name.size(), name.find('['));
+            made[food] = name.substr(0, bracket) + " " + name.substr(bracket) + "]";
+        }
+        return made;
+    }();
+    return strings[nFood];
+}
+
 std::string EntryListString(unsigned nFood) {
-    std::string name = GetFoodName(nFood);
-    if (nFood >= NUM_BUILTIN_FOODS)
-        return name;
-    const std::size_t bracket = std::min(name.size(), name.find('['));
-    return name.substr(0, bracket) + " " + name.substr(bracket) + "]";
+    return nFood < NUM_BUILTIN_FOODS ? BuiltinEntryListString(nFood) : GetFoodName(nFood);
 }
 
 std::uint16_t ListItemFood(const std::string& item) {

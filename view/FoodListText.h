@@ -13,6 +13,9 @@ std::string FoodListString(unsigned nFood);
 // and a closing "]" ("12;Croaker, Atlantic  [100g]"); any other food's name unchanged.
 std::string EntryListString(unsigned nFood);
 
+// EntryListString of a built-in food (nFood < NUM_BUILTIN_FOODS), made once per run.
+const std::string& BuiltinEntryListString(unsigned nFood);
+
 // The food index of a list item: the decimal digits before the semicolon.
 std::uint16_t ListItemFood(const std::string& item);
 

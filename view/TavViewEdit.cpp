@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <deque>
+
 namespace {
 
 void ShowMessage(QWidget* owner, unsigned id) {
@@ -75,10 +77,17 @@ void CTavView::FillEntryList() {
     if (selected < 0)
         return;
     m_nMeal = static_cast<std::int16_t>(selected);
-    std::vector<std::string> items;
+    // Views of the strings: the built-in ones are made once per run, a personal food's
+    // is kept here while the list takes it.
+    std::deque<std::string> personal;
+    std::vector<std::string_view> items;
     items.reserve(Meal().size());
-    for (const CFood& entry : Meal())
-        items.push_back(EntryListString(entry.m_nFood));
+    for (const CFood& entry : Meal()) {
+        if (entry.m_nFood < NUM_BUILTIN_FOODS)
+            items.push_back(BuiltinEntryListString(entry.m_nFood));
+        else
+            items.push_back(personal.emplace_back(EntryListString(entry.m_nFood)));
+    }
     m_entryList->SetStrings(items);
     ClearCurrent();
     DrawColumn(BAND_MEAL_TOTAL, m_mealTotal[m_nMeal]);

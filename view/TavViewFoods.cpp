@@ -45,7 +45,7 @@ void CTavView::FillFoodList() {
     for (int i = 0; i < group.nCount; ++i)
         foods.push_back(FoodListString(group.nFirst + i));
     m_foodList->SetRedraw(false);
-    m_foodList->SetStrings(foods);
+    m_foodList->SetStrings({foods.begin(), foods.end()});
     m_foodList->SetCurSel(0);
     m_foodList->SetRedraw(true);
 }

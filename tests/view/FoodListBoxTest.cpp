@@ -79,7 +79,7 @@ TEST_F(FoodListBoxTest, SelectingScrollsTheItemIntoView) {
     std::vector<std::string> items;
     for (int i = 0; i < 200; ++i)
         items.push_back(std::to_string(i) + ";Food " + std::to_string(i));
-    list.SetStrings(items);
+    list.SetStrings({items.begin(), items.end()});
     list.SetCurSel(199);
     EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(199, 0))));
 }

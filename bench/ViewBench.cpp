@@ -1,0 +1,208 @@
+// The day window's editing actions on the largest day a file can hold (32764 entries, all
+// in BREAKFAST, the worst case for the entry list), each timed with the painting it
+// causes. Runs on the offscreen platform in a fresh temporary folder with its own
+// configuration folder, so that it reads no profile of the user's.
+#include "BitmapButton.h"
+#include "CommandIds.h"
+#include "DayFile.h"
+#include "FoodDatabase.h"
+#include "FoodListBox.h"
+#include "MealClipboard.h"
+#include "ResourceIds.h"
+#include "TavDoc.h"
+#include "TavView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int LUNCH = 2;
+
+// Every built-in food in turn, amounts from 1 g up.
+CMeal LargeMeal(std::size_t entries) {
+    CMeal meal;
+    for (std::size_t i = 0; i < entries; ++i) {
+        CFood food;
+        food.m_nFood = static_cast<std::uint16_t>(i % NUM_BUILTIN_FOODS);
+        food.m_nAmount = static_cast<std::uint16_t>(1 + i % 500);
+        meal.push_back(food);
+    }
+    return meal;
+}
+
+// One maximised day window holding the largest day.
+class LargeDay {
+public:
+    LargeDay() {
+        doc.m_meals[0] = LargeMeal(MAX_DAY_ENTRIES);
+        main.setCentralWidget(area);
+        main.resize(1024, 768);
+        main.show();
+        view = new CTavView;
+        view->SetDocument(&doc);
+        QMdiSubWindow* frame = area->addSubWindow(view);
+        frame->showMaximized();
+        QApplication::processEvents();
+        view->OnInitialUpdate();
+        Settle();
+    }
+    ~LargeDay() { delete view->parentWidget(); }
+
+    template <class T> T* Find(const char* name) { return view->findChild<T*>(name); }
+    // Runs the event loop until every pending repaint is done.
+    static void Settle() { QApplication::processEvents(); }
+    void ChooseMeal(int meal) {
+        auto* combo = Find<QComboBox>("mealCombo");
+        combo->setCurrentIndex(meal);
+        emit combo->activated(meal);
+    }
+    void SelectEntry(int row) {
+        Find<CFoodListBox>("entryList")->SetCurSel(row);
+        emit Find<CFoodListBox>("entryList")->SelChange();
+    }
+
+    CTavDoc doc;
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    CTavView* view = nullptr;
+};
+
+// Made by the first benchmark, destroyed before the application.
+std::unique_ptr<LargeDay> g_day;
+
+LargeDay& Day() {
+    if (!g_day)
+        g_day = std::make_unique<LargeDay>();
+    return *g_day;
+}
+
+void BM_Eat(benchmark::State& state) {
+    LargeDay& day = Day();
+    auto* eat = day.Find<QPushButton>("eatButton");
+    auto* erase = day.Find<QPushButton>("deleteButton");
+    for (auto _ : state) {
+        eat->click();
+        LargeDay::Settle();
+        state.PauseTiming();
+        erase->click(); // the eaten entry is selected
+        LargeDay::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Eat)->Unit(benchmark::kMillisecond);
+
+void BM_AmountOk(benchmark::State& state) {
+    LargeDay& day = Day();
+    auto* amount = day.Find<QLineEdit>("amountEdit");
+    auto* ok = day.Find<QPushButton>("amountOkButton");
+    day.SelectEntry(MAX_DAY_ENTRIES / 2);
+    int grams = 1;
+    for (auto _ : state) {
+        amount->setText(QString::number(grams++ % 500 + 1));
+        ok->click();
+        LargeDay::Settle();
+    }
+}
+BENCHMARK(BM_AmountOk)->Unit(benchmark::kMillisecond);
+
+void BM_Delete(benchmark::State& state) {
+    LargeDay& day = Day();
+    auto* eat = day.Find<QPushButton>("eatButton");
+    auto* erase = day.Find<QPushButton>("deleteButton");
+    for (auto _ : state) {
+        state.PauseTiming();
+        day.SelectEntry(MAX_DAY_ENTRIES / 2);
+        LargeDay::Settle();
+        state.ResumeTiming();
+        erase->click();
+        LargeDay::Settle();
+        state.PauseTiming();
+        eat->click(); // back to the same size
+        LargeDay::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeToTheLargeMeal(benchmark::State& state) {
+    LargeDay& day = Day();
+    for (auto _ : state) {
+        state.PauseTiming();
+        day.ChooseMeal(LUNCH);
+        LargeDay::Settle();
+        state.ResumeTiming();
+        day.ChooseMeal(0);
+        LargeDay::Settle();
+    }
+}
+BENCHMARK(BM_ChangeToTheLargeMeal)->Unit(benchmark::kMillisecond);
+
+void BM_PasteAThousandEntries(benchmark::State& state) {
+    LargeDay& day = Day();
+    theMealClipboard = LargeMeal(1000);
+    day.ChooseMeal(0);
+    for (auto _ : state) {
+        day.view->OnCmdMsg(ID_EDIT_PASTE, nullptr);
+        LargeDay::Settle();
+        state.PauseTiming();
+        CMeal& meal = day.doc.m_meals[0];
+        meal.erase(meal.begin(), meal.begin() + 1000); // the pasted block stands first
+        state.ResumeTiming();
+    }
+    theMealClipboard.clear();
+}
+BENCHMARK(BM_PasteAThousandEntries)->Unit(benchmark::kMillisecond);
+
+void BM_GlobalSearch(benchmark::State& state) {
+    LargeDay& day = Day();
+    day.view->OnCmdMsg(ID_OPTIONS_SEARCH_MODE, nullptr);
+    day.Find<QLineEdit>("searchEdit")->setText(QStringLiteral("!oil"));
+    auto* global = day.Find<CBitmapButton>("globalButton");
+    for (auto _ : state) {
+        global->click();
+        LargeDay::Settle();
+    }
+    day.view->OnCmdMsg(ID_OPTIONS_GROUPS_MODE, nullptr);
+}
+BENCHMARK(BM_GlobalSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "tav-view-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) {
+        std::perror("tav_view_bench: temporary folder");
+        return 2;
+    }
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    setenv("HOME", folder.c_str(), 1);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_day.reset();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return 0;
+}
