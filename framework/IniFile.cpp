@@ -138,8 +138,10 @@ bool CIniFile::Set(const std::string& section, const std::string& key, const std
         return true;
     }
     if (const auto line = FindKey(*header, key)) {
-        // The key keeps the spelling it has in the file.
-        m_lines[*line].text = ParseKeyLine(m_lines[*line].text)->key + "=" + value + cr;
+        const KeyLine old = *ParseKeyLine(m_lines[*line].text);
+        // The key keeps the spelling it has in the file; a line that says it already stays.
+        if (old.value != value)
+            m_lines[*line].text = old.key + "=" + value + cr;
         return true;
     }
     // After the section's last line that is not blank, so that the blank lines between

@@ -43,8 +43,12 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)) {
             ui.SetCheck(m_pToolBar && !m_pToolBar->isHidden());
         });
     OnCommand(
-        ID_VIEW_STATUS_BAR, [this](unsigned) { statusBar()->setVisible(statusBar()->isHidden()); },
-        [this](CCmdUI& ui) { ui.SetCheck(!statusBar()->isHidden()); });
+        ID_VIEW_STATUS_BAR,
+        [this](unsigned) { m_pStatusBar->setVisible(m_pStatusBar->isHidden()); },
+        [this](CCmdUI& ui) {
+            ui.Enable(m_pStatusBar != nullptr);
+            ui.SetCheck(m_pStatusBar && !m_pStatusBar->isHidden());
+        });
     const auto anyChild = [this](CCmdUI& ui) { ui.Enable(MDIGetActive() != nullptr); };
     OnCommand(
         ID_WINDOW_CASCADE, [this](unsigned) { m_pMDIArea->cascadeSubWindows(); }, anyChild);
@@ -197,6 +201,8 @@ void CMDIFrameWnd::CreateToolBar(std::span<const unsigned> buttons, const QList<
     // Docked at the top for good, as the frame has always had it.
     m_pToolBar->setMovable(false);
     m_pToolBar->setFloatable(false);
+    // Shown at once also when the frame is: a child made after its parent shows is hidden.
+    m_pToolBar->show();
     qsizetype image = 0;
     for (unsigned id : buttons) {
         if (id == 0) {
@@ -211,7 +217,8 @@ void CMDIFrameWnd::CreateToolBar(std::span<const unsigned> buttons, const QList<
 }
 
 void CMDIFrameWnd::CreateStatusBar(std::span<const unsigned> indicators) {
-    QStatusBar* bar = statusBar();
+    QStatusBar* bar = m_pStatusBar = statusBar();
+    bar->show();
     // The message pane: the idle text, hidden while a prompt shows in its place.
     bar->addWidget(new QLabel(LoadQString(IDS_IDLE_MESSAGE), bar), 1);
     for (unsigned id : indicators) {

@@ -17,6 +17,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QStatusBar;
 class QToolBar;
 
 // The multiple-document main frame: the days' child windows in an MDI area, one of two
@@ -77,6 +78,7 @@ private:
 
     QMdiArea* m_pMDIArea;
     QToolBar* m_pToolBar = nullptr;
+    QStatusBar* m_pStatusBar = nullptr;
     CKeyIndicators* m_pKeyIndicators = nullptr;
     std::map<unsigned, QLabel*> m_indicators;
     QString m_strTitle;

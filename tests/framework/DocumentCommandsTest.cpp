@@ -1,0 +1,281 @@
+#include "CommandIds.h"
+#include "CommandRouter.h"
+#include "DocTemplate.h"
+#include "FakeModalUi.h"
+#include "MDIChildWnd.h"
+#include "Profile.h"
+#include "TavDoc.h"
+#include "TestHarness.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNotFound =
+    "\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+const std::string kEmptyDay(12, '\0');
+
+class DocumentCommandsTest : public testing::Test {
+protected:
+    DocumentCommandsTest() : dir(fs::current_path().string()) {}
+    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    void ExpectOneMessage(const FakeModalUi& ui, const std::string& text) const {
+        ASSERT_EQ(ui.Calls().size(), 1u);
+        EXPECT_EQ(ui.Calls()[0].kind, FakeModalUi::Kind::MessageBox);
+        EXPECT_EQ(ui.Calls()[0].text.toStdString(), text);
+        EXPECT_EQ(ui.Calls()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(ui.Calls()[0].buttons, MsgButtons::Ok);
+    }
+    FrameHarness h;
+    std::string dir;
+};
+
+TEST_F(DocumentCommandsTest, NewDaysAreNumberedOnAcrossTheRun) {
+    h.app.OpenDocumentFile({});
+    h.app.OpenDocumentFile({});
+    EXPECT_EQ(h.Titles(), (std::vector<std::string>{"CV1", "CV2"}));
+    RouteCommand(ID_FILE_CLOSE);
+    RouteCommand(ID_FILE_CLOSE);
+    h.app.OpenDocumentFile({});
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"CV3"});
+}
+
+TEST_F(DocumentCommandsTest, TheFirstDayWindowIsMaximised) {
+    h.app.OpenDocumentFile({});
+    EXPECT_TRUE(h.frame->MDIGetActive()->isMaximized());
+}
+
+TEST_F(DocumentCommandsTest, OpenAsksForAFileWithTheDayFilters) {
+    WriteFile(Path("monday.lpk"), kEmptyDay);
+    FakeModalUi ui;
+    ui.AnswerOpenFile(QString::fromStdString(Path("monday.lpk")));
+    RouteCommand(ID_FILE_OPEN);
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls()[0].title, "File Open");
+    EXPECT_EQ(ui.Calls()[0].filters, (QStringList{"Calvorin (*.lpk)", "All Files (*.*)"}));
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"monday.lpk"});
+    EXPECT_FALSE(h.ActiveDoc()->IsModified());
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<std::string(const std::string& dir)> prepare; // gives the path
+    std::function<std::string(const std::string& path)> message;
+};
+
+TEST_F(DocumentCommandsTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoWindow) {
+    const FailureCase cases[] = {
+        {"missing folder", [](const std::string& d) { return d + "/missing/day.lpk"; },
+         [](const std::string& p) { return p + kNotFound; }},
+        {"folder in place of the file",
+         [](const std::string& d) {
+             fs::create_directories(d + "/folder.lpk");
+             return d + "/folder.lpk";
+         },
+         [](const std::string& p) {
+             return "Unable to read from " + p + ", it is opened by someone else.";
+         }},
+        {"not a day file",
+         [](const std::string& d) {
+             WriteFile(d + "/notes.lpk", "These are not meals.\n");
+             return d + "/notes.lpk";
+         },
+         [](const std::string&) { return std::string("Unexpected file format."); }},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.prepare(dir);
+        FakeModalUi ui;
+        ui.AnswerMessageBox(MsgResult::Ok);
+        EXPECT_EQ(h.app.OpenDocumentFile(path), nullptr);
+        ExpectOneMessage(ui, c.message(path));
+        EXPECT_TRUE(h.frame->GetChildren().isEmpty());
+        EXPECT_EQ(h.app.GetRecentFileList().GetSize(), 0);
+    }
+}
+
+TEST_F(DocumentCommandsTest, ARelativePathIsOpenedAndNamedInFull) {
+    WriteFile(Path("tuesday.lpk"), kEmptyDay);
+    ASSERT_NE(h.app.OpenDocumentFile("./tuesday.lpk"), nullptr);
+    EXPECT_EQ(h.ActiveDoc()->GetPathName(), Path("tuesday.lpk"));
+}
+
+TEST_F(DocumentCommandsTest, ADayThatIsOpenAlreadyIsActivatedNotOpenedTwice) {
+    WriteFile(Path("monday.lpk"), kEmptyDay);
+    CDocument* first = h.app.OpenDocumentFile(Path("monday.lpk"));
+    h.app.OpenDocumentFile({});
+    ASSERT_EQ(h.ActiveDoc()->GetTitle(), "CV1");
+    for (const std::string& spelling :
+         {Path("monday.lpk"), dir + "/./monday.lpk", std::string("monday.lpk")}) {
+        SCOPED_TRACE(spelling);
+        h.app.OpenDocumentFile({});
+        EXPECT_EQ(h.app.OpenDocumentFile(spelling), first);
+        EXPECT_EQ(h.ActiveDoc(), first);
+    }
+    EXPECT_EQ(h.Titles(), (std::vector<std::string>{"monday.lpk", "CV1", "CV2", "CV3", "CV4"}));
+}
+
+TEST_F(DocumentCommandsTest, SaveAsAsksForAPathAndNamesTheDayAfterIt) {
+    h.app.OpenDocumentFile({});
+    h.ActiveDoc()->SetModifiedFlag();
+    FakeModalUi ui;
+    ui.AnswerSaveFile(QString::fromStdString(Path("wednesday.lpk")));
+    RouteCommand(ID_FILE_SAVE);
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls()[0].title, "File Save As");
+    EXPECT_EQ(ui.Calls()[0].filters, (QStringList{"Calvorin (*.lpk)", "All Files (*.*)"}));
+    EXPECT_EQ(ui.Calls()[0].defaultSuffix, "lpk");
+    EXPECT_EQ(ui.Calls()[0].initialPath, "CV1.lpk");
+    EXPECT_EQ(ReadFile(Path("wednesday.lpk")), kEmptyDay);
+    EXPECT_EQ(h.ActiveDoc()->GetTitle(), "wednesday.lpk");
+    EXPECT_EQ(h.frame->MDIGetActive()->windowTitle(), "wednesday.lpk");
+    EXPECT_FALSE(h.ActiveDoc()->IsModified());
+    EXPECT_EQ(h.app.GetRecentFileList()[0], Path("wednesday.lpk"));
+}
+
+TEST_F(DocumentCommandsTest, SaveOfANamedDayWritesItsFileWithoutAsking) {
+    // BREAKFAST holds one entry, the other meals none.
+    const std::string oneEntry = std::string("\x01\x00", 2) +
+                                 std::string("\xff\xff\x00\x00\x05\x00"
+                                             "CFood",
+                                             11) +
+                                 std::string("\x35\x00\x96\x00", 4) + std::string(10, '\0');
+    WriteFile(Path("thursday.lpk"), oneEntry);
+    h.app.OpenDocumentFile(Path("thursday.lpk"));
+    h.ActiveDoc()->m_meals[0].clear();
+    h.ActiveDoc()->SetModifiedFlag();
+    FakeModalUi ui;
+    RouteCommand(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFile(Path("thursday.lpk")), kEmptyDay);
+    EXPECT_FALSE(h.ActiveDoc()->IsModified());
+}
+
+TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndKeepsTheDayOpenAndModified) {
+    const FailureCase cases[] = {
+        {"missing folder", [](const std::string& d) { return d + "/missing/day.lpk"; },
+         [](const std::string& p) { return p + kNotFound; }},
+        {"folder in place of the file",
+         [](const std::string& d) {
+             fs::create_directories(d + "/folder.lpk");
+             return d + "/folder.lpk";
+         },
+         [](const std::string& p) {
+             return "Unable to write to " + p + ", it is read-only or opened by someone else.";
+         }},
+        {"full disk", [](const std::string&) { return std::string("/dev/full"); },
+         [](const std::string&) { return std::string("Destination disk drive is full."); }},
+    };
+    h.app.OpenDocumentFile({});
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.ActiveDoc()->SetModifiedFlag();
+        const std::string path = c.prepare(dir);
+        FakeModalUi ui;
+        ui.AnswerSaveFile(QString::fromStdString(path)).AnswerMessageBox(MsgResult::Ok);
+        RouteCommand(ID_FILE_SAVE_AS);
+        ASSERT_EQ(ui.Calls().size(), 2u);
+        EXPECT_EQ(ui.Calls()[1].text.toStdString(), c.message(path));
+        EXPECT_EQ(ui.Calls()[1].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(h.Titles(), std::vector<std::string>{"CV1"});
+        EXPECT_TRUE(h.ActiveDoc()->IsModified());
+        EXPECT_EQ(h.ActiveDoc()->GetPathName(), "");
+        EXPECT_EQ(h.app.GetRecentFileList().GetSize(), 0);
+    }
+}
+
+struct CloseCase {
+    const char* name;
+    bool named;                    // the day has a file already
+    MsgResult answer;              // to "Save Changes to ...?"
+    std::optional<QString> saveAs; // the Save As answer, when it is asked
+    bool closed;
+    bool written; // the day's file holds the day afterwards
+};
+
+TEST_F(DocumentCommandsTest, ClosingAModifiedDayAsksWhetherToSaveIt) {
+    const QString target = QString::fromStdString(Path("friday.lpk"));
+    const QString unwritable = QString::fromStdString(Path("missing/friday.lpk"));
+    const CloseCase cases[] = {
+        {"yes saves a named day and closes", true, MsgResult::Yes, std::nullopt, true, true},
+        {"yes asks for a path for a new day", false, MsgResult::Yes, target, true, true},
+        {"yes then cancelled path keeps it open", false, MsgResult::Yes, std::optional<QString>(),
+         false, false},
+        {"yes then a failed save keeps it open", false, MsgResult::Yes, unwritable, false, false},
+        {"no closes without saving", true, MsgResult::No, std::nullopt, true, false},
+        {"cancel keeps it open", true, MsgResult::Cancel, std::nullopt, false, false},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Path("friday.lpk"));
+        if (c.named) {
+            WriteFile(Path("friday.lpk"), kEmptyDay);
+            h.app.OpenDocumentFile(Path("friday.lpk"));
+            fs::remove(Path("friday.lpk"));
+        } else {
+            h.app.OpenDocumentFile({});
+        }
+        h.ActiveDoc()->SetModifiedFlag();
+        const std::string shown = c.named ? Path("friday.lpk") : "Untitled";
+        FakeModalUi ui;
+        ui.AnswerMessageBox(c.answer);
+        const bool asksPath = !c.named && c.answer == MsgResult::Yes;
+        if (asksPath)
+            ui.AnswerSaveFile(c.saveAs);
+        if (c.saveAs == unwritable)
+            ui.AnswerMessageBox(MsgResult::Ok);
+        RouteCommand(ID_FILE_CLOSE);
+        QCoreApplication::processEvents();
+        ASSERT_GE(ui.Calls().size(), 1u);
+        EXPECT_EQ(ui.Calls()[0].text.toStdString(), "Save Changes to " + shown + "?");
+        EXPECT_EQ(ui.Calls()[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(h.frame->GetChildren().isEmpty(), c.closed);
+        EXPECT_EQ(fs::exists(Path("friday.lpk")), c.written);
+        if (!c.closed) {
+            EXPECT_TRUE(h.ActiveDoc()->IsModified());
+            h.ActiveDoc()->SetModifiedFlag(false);
+            RouteCommand(ID_FILE_CLOSE);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(h.frame->GetChildren().isEmpty());
+    }
+}
+
+TEST_F(DocumentCommandsTest, ClosingAnUnmodifiedDayAsksNothing) {
+    h.app.OpenDocumentFile({});
+    FakeModalUi ui;
+    RouteCommand(ID_FILE_CLOSE);
+    EXPECT_TRUE(h.frame->GetChildren().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, ClosingTheFrameAsksForEachModifiedDayInTurnUntilCancel) {
+    h.app.OpenDocumentFile({});
+    h.ActiveDoc()->SetModifiedFlag();
+    h.app.OpenDocumentFile({});
+    h.app.OpenDocumentFile({});
+    h.ActiveDoc()->SetModifiedFlag();
+    FakeModalUi ui;
+    ui.AnswerMessageBox(MsgResult::No).AnswerMessageBox(MsgResult::Cancel);
+    EXPECT_FALSE(h.frame->close());
+    EXPECT_EQ(ui.Calls().size(), 2u);
+    EXPECT_EQ(h.Titles(), (std::vector<std::string>{"CV1", "CV2", "CV3"}));
+    ui.AnswerMessageBox(MsgResult::No).AnswerMessageBox(MsgResult::No);
+    EXPECT_TRUE(h.frame->close());
+}
+
+TEST_F(DocumentCommandsTest, TheCloseBoxOfADayAsksLikeFileClose) {
+    h.app.OpenDocumentFile({});
+    h.ActiveDoc()->SetModifiedFlag();
+    FakeModalUi ui;
+    ui.AnswerMessageBox(MsgResult::Cancel);
+    EXPECT_FALSE(h.frame->MDIGetActive()->close());
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"CV1"});
+}
+
+} // namespace

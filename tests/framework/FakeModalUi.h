@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ModalUi.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A scripted stand-in for every modal interaction, for tests. Constructing it installs it
+// (SetModalUi) and destroying it puts back what was installed before. Each call is
+// recorded and answered by the next scripted answer, which must be of the call's kind;
+// a call that no answer awaits fails the test and is answered as if cancelled (Cancel,
+// or OK for a box with only OK; no path, colour or font; false; no menu item; Rejected).
+// Answers left over when the fake is destroyed fail the test too.
+class FakeModalUi : public IModalUi {
+public:
+    enum class Kind {
+        MessageBox,
+        OpenFile,
+        SaveFile,
+        Color,
+        Font,
+        Print,
+        PrintSetup,
+        Popup,
+        Dialog
+    };
+
+    // What one call asked; only the fields of its kind are set.
+    struct Call {
+        explicit Call(Kind k) : kind(k) {}
+        Kind kind;
+        QString text;                        // MessageBox
+        MsgIcon icon = MsgIcon::None;        // MessageBox
+        MsgButtons buttons = MsgButtons::Ok; // MessageBox
+        QString title;         // OpenFile, SaveFile; Dialog: the dialog's window title
+        QStringList filters;   // OpenFile, SaveFile
+        QString defaultSuffix; // SaveFile
+        QString initialPath;   // SaveFile
+        QColor color;          // Color: the initial colour
+        QFont font;            // Font: the initial font
+        QStringList menuItems; // Popup: the items' texts in order, submenus' after their title
+        QPoint pos;            // Popup
+        QString className;     // Dialog: the dialog's class
+    };
+
+    FakeModalUi();
+    ~FakeModalUi() override;
+    FakeModalUi(const FakeModalUi&) = delete;
+    FakeModalUi& operator=(const FakeModalUi&) = delete;
+
+    FakeModalUi& AnswerMessageBox(MsgResult result);
+    FakeModalUi& AnswerOpenFile(std::optional<QString> path);
+    FakeModalUi& AnswerSaveFile(std::optional<QString> path);
+    FakeModalUi& AnswerColor(std::optional<QColor> color);
+    FakeModalUi& AnswerFont(std::optional<QFont> font);
+    FakeModalUi& AnswerPrint(bool ok);
+    FakeModalUi& AnswerPrintSetup(bool ok);
+    // Picks the item whose text, with or without its "&", is itemText (searched in
+    // submenus too), triggering it and returning it as QMenu::exec does; an empty text
+    // picks nothing.
+    FakeModalUi& AnswerPopup(const QString& itemText);
+    // Runs in place of the dialog's exec (the dialog is built but never shown) and gives
+    // its result: the test can look at the dialog, fill it in and accept it.
+    FakeModalUi& AnswerDialog(std::function<int(QDialog&)> run);
+
+    const std::vector<Call>& Calls() const { return m_calls; }
+    // The kinds of the calls in order, for a compact check.
+    std::vector<Kind> CallKinds() const;
+    size_t PendingAnswers() const { return m_answers.size(); }
+
+    MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
+                         MsgButtons buttons) override;
+    std::optional<QString> GetOpenFileName(QWidget* owner, const QString& title,
+                                           const QStringList& filters) override;
+    std::optional<QString> GetSaveFileName(QWidget* owner, const QString& title,
+                                           const QStringList& filters, const QString& defaultSuffix,
+                                           const QString& initialPath) override;
+    std::optional<QColor> ChooseColor(QWidget* owner, QColor initial,
+                                      const std::array<QColor, 16>& customColors,
+                                      bool fullOpen) override;
+    std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
+    bool PrintDialog(QWidget* owner, QPrinter& printer) override;
+    bool PrintSetupDialog(QWidget* owner, QPrinter& printer) override;
+    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos) override;
+    int RunDialog(QDialog& dialog) override;
+
+private:
+    struct Answer {
+        explicit Answer(Kind k) : kind(k) {}
+        Kind kind;
+        MsgResult result = MsgResult::Cancel;
+        std::optional<QString> path;
+        std::optional<QColor> color;
+        std::optional<QFont> font;
+        bool ok = false;
+        QString itemText;
+        std::function<int(QDialog&)> run;
+    };
+    // The answer for call, recorded first; nullopt (after a test failure) when none awaits.
+    std::optional<Answer> Take(Call call);
+
+    IModalUi* m_pPrevious;
+    std::vector<Call> m_calls;
+    std::deque<Answer> m_answers;
+};
+
+const char* KindName(FakeModalUi::Kind kind);

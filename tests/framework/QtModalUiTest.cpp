@@ -1,0 +1,178 @@
+#include "QtModalUi.h"
+
+#include "TestHarness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs act on the modal dialog as soon as it shows; a dialog that does not show within
+// five seconds fails the test and every open dialog is closed, so that nothing hangs.
+void WhenModalShows(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal dialog showed";
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+            }
+        }
+    });
+    timer->start(10);
+}
+
+class QtModalUiTest : public testing::Test {
+protected:
+    QtModalUiTest() { h.app.SetDialogBkColor(Qt::white, QColor(0, 0, 255)); }
+    FrameHarness h;
+    CQtModalUi ui;
+};
+
+TEST_F(QtModalUiTest, AMessageBoxHasTheProgramsTitleIconAndOkButton) {
+    QString title, text;
+    QMessageBox::Icon icon{};
+    QStringList buttons;
+    WhenModalShows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(
+        ui.MessageBox(nullptr, "Unexpected file format.", MsgIcon::Exclamation, MsgButtons::Ok),
+        MsgResult::Ok);
+    EXPECT_EQ(title, "Calvorin Lipomark");
+    EXPECT_EQ(text, "Unexpected file format.");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, QStringList{"OK"});
+}
+
+TEST_F(QtModalUiTest, DialogsHaveAWhiteBackgroundAndBlueText) {
+    QColor background, text, buttonText;
+    WhenModalShows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        background = box->palette().color(QPalette::Window);
+        text = label->palette().color(QPalette::WindowText);
+        buttonText = box->button(QMessageBox::Ok)->palette().color(QPalette::ButtonText);
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui.MessageBox(nullptr, "x", MsgIcon::None, MsgButtons::Ok);
+    EXPECT_EQ(background, QColor(255, 255, 255));
+    EXPECT_EQ(text, QColor(0, 0, 255));
+    // Push buttons keep the colours of push buttons.
+    EXPECT_EQ(buttonText, QApplication::palette().color(QPalette::ButtonText));
+}
+
+TEST_F(QtModalUiTest, AQuestionOffersYesNoAndCancel) {
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox*)> act;
+        MsgResult expected;
+    } cases[] = {
+        {"yes", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, MsgResult::Yes},
+        {"no", [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, MsgResult::No},
+        {"cancel", [](QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); },
+         MsgResult::Cancel},
+        {"escape", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, MsgResult::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList buttons;
+        WhenModalShows([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                buttons << box->button(b)->text();
+            c.act(box);
+        });
+        EXPECT_EQ(ui.MessageBox(nullptr, "Save Changes to Untitled?", MsgIcon::Exclamation,
+                                MsgButtons::YesNoCancel),
+                  c.expected);
+        EXPECT_EQ(buttons, (QStringList{"&Yes", "&No", "Cancel"}));
+    }
+}
+
+TEST_F(QtModalUiTest, AMessageTextIsShownAsItStands) {
+    QString shown;
+    WhenModalShows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        shown = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui.MessageBox(nullptr, "/days/<b>bold</b>.lpk", MsgIcon::None, MsgButtons::Ok);
+    EXPECT_EQ(shown, "/days/<b>bold</b>.lpk");
+}
+
+TEST_F(QtModalUiTest, TheOpenDialogShowsItsTitleAndFiltersAndReturnsTheChosenFile) {
+    WriteFile("monday.lpk", std::string(12, '\0'));
+    QString title;
+    QStringList filters;
+    QStringList patternsOfAllFiles;
+    WhenModalShows([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        types->setCurrentIndex(1);
+        Q_EMIT types->activated(1);
+        Q_EMIT types->textActivated(types->currentText());
+        patternsOfAllFiles = dialog->findChild<QFileSystemModel*>()->nameFilters();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QStringLiteral("monday.lpk"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto chosen =
+        ui.GetOpenFileName(nullptr, "File Open", {"Calvorin (*.lpk)", "All Files (*.*)"});
+    EXPECT_EQ(title, "File Open");
+    EXPECT_EQ(filters, (QStringList{"Calvorin (*.lpk)", "All Files (*.*)"}));
+    // "All Files" lists files without a dot in their names too.
+    EXPECT_EQ(patternsOfAllFiles, QStringList{"*"});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), "monday.lpk");
+}
+
+TEST_F(QtModalUiTest, TheSaveDialogAddsTheDefaultSuffix) {
+    WhenModalShows([&](QWidget* w) {
+        auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("tuesday"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto chosen = ui.GetSaveFileName(
+        nullptr, "File Save As", {"Calvorin (*.lpk)", "All Files (*.*)"}, "lpk", "CV1.lpk");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), "tuesday.lpk");
+}
+
+} // namespace

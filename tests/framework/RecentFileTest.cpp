@@ -1,0 +1,135 @@
+#include "CommandIds.h"
+#include "CommandRouter.h"
+#include "FakeModalUi.h"
+#include "Profile.h"
+#include "RecentFileList.h"
+#include "TestHarness.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSection = "Recent File List";
+
+constexpr MenuItem kFileMenu[] = {
+    {MenuItem::Kind::Popup, 0, 0},
+    {MenuItem::Kind::Command, ID_FILE_MRU_FILE1, 0},
+    {MenuItem::Kind::End},
+};
+
+class RecentFileTest : public testing::Test {
+protected:
+    RecentFileTest() {
+        fs::remove(ProfilePath());
+        h.frame->LoadMenus(kFileMenu, kFileMenu);
+    }
+    ~RecentFileTest() override { fs::remove(ProfilePath()); }
+
+    std::string Day(const std::string& name) {
+        const std::string path = fs::current_path().string() + "/" + name;
+        WriteFile(path, std::string(12, '\0'));
+        return path;
+    }
+    std::vector<std::string> ProfileEntries() const {
+        std::vector<std::string> entries;
+        for (int i = 1; i <= 4; ++i)
+            entries.push_back(GetProfileString(kSection, "File" + std::to_string(i), "-"));
+        return entries;
+    }
+    // The recent-file items as the File menu shows them: text, or "(hidden)", and "(grayed)".
+    std::vector<std::string> MenuItems() {
+        h.frame->UpdateCommandUI();
+        std::vector<std::string> items;
+        for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE4; ++id) {
+            QAction* a = h.frame->GetCommandAction(id);
+            items.push_back(!a->isVisible()
+                                ? "(hidden)"
+                                : a->text().toStdString() + (a->isEnabled() ? "" : " (grayed)"));
+        }
+        return items;
+    }
+    FrameHarness h;
+};
+
+TEST_F(RecentFileTest, KeepsTheFourMostRecentDaysMostRecentFirstInTheProfile) {
+    std::vector<std::string> days;
+    for (const char* name : {"a.lpk", "b.lpk", "c.lpk", "d.lpk", "e.lpk"}) {
+        days.push_back(Day(name));
+        h.app.OpenDocumentFile(days.back());
+    }
+    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{days[4], days[3], days[2], days[1]}));
+    EXPECT_EQ(MenuItems(), (std::vector<std::string>{"&1 " + days[4], "&2 " + days[3],
+                                                     "&3 " + days[2], "&4 " + days[1]}));
+}
+
+TEST_F(RecentFileTest, AnEmptyListShowsOneGrayedRecentFileItem) {
+    EXPECT_EQ(MenuItems(), (std::vector<std::string>{"Recent File (grayed)", "(hidden)", "(hidden)",
+                                                     "(hidden)"}));
+    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{"-", "-", "-", "-"}));
+}
+
+TEST_F(RecentFileTest, ADaySavedUnderANewNameGoesToTheTop) {
+    const std::string a = Day("a.lpk");
+    h.app.OpenDocumentFile(a);
+    h.app.OpenDocumentFile({});
+    FakeModalUi ui;
+    const std::string saved = fs::current_path().string() + "/saved.lpk";
+    ui.AnswerSaveFile(QString::fromStdString(saved));
+    RouteCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{saved, a, "-", "-"}));
+}
+
+TEST_F(RecentFileTest, ChoosingAnEntryOpensItAndMovesItToTheTop) {
+    const std::string a = Day("a.lpk");
+    const std::string b = Day("b.lpk");
+    h.app.OpenDocumentFile(a);
+    h.app.OpenDocumentFile(b);
+    RouteCommand(ID_FILE_CLOSE);
+    RouteCommand(ID_FILE_CLOSE);
+    EXPECT_TRUE(RouteCommand(ID_FILE_MRU_FILE1 + 1));
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"a.lpk"});
+    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{a, b, "-", "-"}));
+}
+
+TEST_F(RecentFileTest, AnEntryThatFailsToOpenIsReportedAndRemoved) {
+    const std::string a = Day("a.lpk");
+    const std::string b = Day("b.lpk");
+    const std::string c = Day("c.lpk");
+    for (const std::string& day : {a, b, c}) {
+        h.app.OpenDocumentFile(day);
+        RouteCommand(ID_FILE_CLOSE);
+    }
+    fs::remove(b);
+    FakeModalUi ui;
+    ui.AnswerMessageBox(MsgResult::Ok);
+    RouteCommand(ID_FILE_MRU_FILE1 + 1);
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_TRUE(
+        ui.Calls()[0].text.startsWith(QString::fromStdString(b + "\nCannot find this file.")));
+    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{c, a, "-", "-"}));
+    EXPECT_EQ(MenuItems(),
+              (std::vector<std::string>{"&1 " + c, "&2 " + a, "(hidden)", "(hidden)"}));
+}
+
+TEST_F(RecentFileTest, TheListIsReadFromTheProfile) {
+    WriteFile(ProfilePath(), "[Recent File List]\nFile1=/days/x.lpk\nFile2=/days/y.lpk\n");
+    h.app.LoadStdProfileSettings();
+    EXPECT_EQ(MenuItems(), (std::vector<std::string>{"&1 /days/x.lpk", "&2 /days/y.lpk", "(hidden)",
+                                                     "(hidden)"}));
+}
+
+TEST(RecentFileMenuTextTest, AmpersandsInAPathAreDoubled) {
+    fs::remove(ProfilePath());
+    CRecentFileList list;
+    list.Add("/days/salt & pepper.lpk");
+    EXPECT_EQ(list.MenuText(0), "&1 /days/salt && pepper.lpk");
+    fs::remove(ProfilePath());
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "CmdTarget.h"
+#include "CommandIds.h"
+#include "CommandRouter.h"
+#include "FakeModalUi.h"
+#include "TestHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RoutingTest : public testing::Test {
+protected:
+    FrameHarness h;
+};
+
+struct RouteCase {
+    const char* name;
+    unsigned id;
+    bool enabled;
+    std::vector<std::string> log; // what ran
+};
+
+TEST_F(RoutingTest, TheFirstTargetThatListsACommandCarriesItOut) {
+    h.app.OpenDocumentFile({});
+    const RouteCase cases[] = {
+        {"listed by view and application", ID_TEST_BOTH, true, {"view:40001"}},
+        {"listed by the application only", ID_TEST_APP_ONLY, true, {"app:40002"}},
+        {"listed by nobody", ID_TEST_UNLISTED, false, {}},
+        {"disabled by the first that lists it", ID_TEST_VIEW_DISABLED, false, {}},
+    };
+    for (const RouteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandLog().clear();
+        CCmdUI ui(c.id);
+        RouteCommandUI(ui);
+        EXPECT_EQ(ui.m_bEnabled, c.enabled);
+        EXPECT_EQ(RouteCommand(c.id), !c.log.empty());
+        EXPECT_EQ(CommandLog(), c.log);
+    }
+}
+
+TEST_F(RoutingTest, WithoutADayTheViewIsSkipped) {
+    EXPECT_TRUE(RouteCommand(ID_TEST_BOTH));
+    EXPECT_EQ(CommandLog(), std::vector<std::string>{"app:40001"});
+}
+
+TEST_F(RoutingTest, TheDocumentStepCarriesOutSave) {
+    h.app.OpenDocumentFile({});
+    FakeModalUi ui;
+    ui.AnswerSaveFile(std::nullopt);
+    // Neither the test view nor the application lists Save: the day's document step does.
+    EXPECT_TRUE(RouteCommand(ID_FILE_SAVE));
+    EXPECT_EQ(ui.CallKinds(), std::vector{FakeModalUi::Kind::SaveFile});
+}
+
+TEST_F(RoutingTest, TheFrameCarriesOutItsOwnCommands) {
+    h.frame->CreateStatusBar({});
+    CCmdUI ui(ID_VIEW_STATUS_BAR);
+    RouteCommandUI(ui);
+    EXPECT_TRUE(ui.m_bEnabled);
+    EXPECT_TRUE(ui.m_bChecked);
+    EXPECT_TRUE(RouteCommand(ID_VIEW_STATUS_BAR));
+    RouteCommandUI(ui);
+    EXPECT_FALSE(ui.m_bChecked);
+}
+
+TEST_F(RoutingTest, AHandlerThatThrowsIsReportedAsCommandFailed) {
+    FakeModalUi ui;
+    ui.AnswerMessageBox(MsgResult::Ok);
+    EXPECT_TRUE(RouteCommand(ID_TEST_THROWS));
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls()[0].text, "Command failed.");
+    EXPECT_EQ(ui.Calls()[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(ui.Calls()[0].buttons, MsgButtons::Ok);
+}
+
+TEST_F(RoutingTest, UndoAndTheNextAndPreviousPaneAreDisabled) {
+    h.app.OpenDocumentFile({});
+    for (unsigned id : {ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE}) {
+        SCOPED_TRACE(id);
+        CCmdUI ui(id);
+        RouteCommandUI(ui);
+        EXPECT_FALSE(ui.m_bEnabled);
+        EXPECT_FALSE(RouteCommand(id));
+    }
+}
+
+TEST(CmdTargetTest, ARangeEntryListsEveryCommandInIt) {
+    struct Target : CCmdTarget {
+        Target() {
+            OnCommand(
+                100, [this](unsigned n) { last = n; },
+                [](CCmdUI& ui) { ui.SetCheck(ui.m_nID == 102); }, 103);
+        }
+        unsigned last = 0;
+    } target;
+    for (unsigned id : {99u, 100u, 102u, 103u, 104u}) {
+        SCOPED_TRACE(id);
+        CCmdUI ui(id);
+        const bool listed = id >= 100 && id <= 103;
+        EXPECT_EQ(target.OnCmdMsg(id, &ui), listed);
+        EXPECT_EQ(ui.m_bEnabled, listed);
+        EXPECT_EQ(ui.m_bChecked, id == 102);
+        EXPECT_EQ(target.OnCmdMsg(id, nullptr), listed);
+        if (listed) {
+            EXPECT_EQ(target.last, id);
+        }
+    }
+}
+
+} // namespace

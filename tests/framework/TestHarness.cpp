@@ -1,0 +1,93 @@
+#include "TestHarness.h"
+
+#include "DocTemplate.h"
+#include "MDIChildWnd.h"
+#include "ResourceIds.h"
+#include "TavDoc.h"
+
+#include "CommandIds.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+std::vector<std::string>& CommandLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+namespace {
+
+void Log(const char* who, unsigned nID) {
+    CommandLog().push_back(who + std::to_string(nID));
+}
+
+} // namespace
+
+CTestView::CTestView() : m_pEdit(new QLineEdit(this)) {
+    OnCommand(ID_TEST_BOTH, [](unsigned n) { Log("view:", n); });
+    OnCommand(
+        ID_TEST_VIEW_DISABLED, [](unsigned n) { Log("view:", n); },
+        [](CCmdUI& ui) { ui.Enable(false); });
+    OnCommand(ID_EDIT_COPY, [](unsigned n) { Log("view:", n); });
+    OnCommand(
+        ID_EDIT_PASTE, [](unsigned n) { Log("view:", n); }, [](CCmdUI& ui) { ui.Enable(false); });
+}
+
+CTestApp::CTestApp() {
+    OnCommand(ID_TEST_BOTH, [](unsigned n) { Log("app:", n); });
+    OnCommand(ID_TEST_APP_ONLY, [](unsigned n) { Log("app:", n); });
+    OnCommand(ID_TEST_VIEW_DISABLED, [](unsigned n) { Log("app:", n); });
+    OnCommand(ID_TEST_THROWS, [](unsigned) { throw std::runtime_error("broken"); });
+    OnCommand(
+        ID_TEST_SWITCHED, [](unsigned n) { Log("app:", n); },
+        [this](CCmdUI& ui) { ui.Enable(m_bSwitchedOn); });
+}
+
+FrameHarness::FrameHarness() {
+    CommandLog().clear();
+    app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+        IDR_TAVTYPE, [] { return std::make_unique<CTavDoc>(); }, [] { return new CTestView; }));
+    frame = new CMDIFrameWnd;
+    app.m_pMainWnd = frame;
+    frame->resize(800, 600);
+    frame->show();
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame))
+        throw std::runtime_error("the frame did not become active");
+}
+
+FrameHarness::~FrameHarness() {
+    app.ExitInstance();
+}
+
+CTavDoc* FrameHarness::ActiveDoc() const {
+    CMDIChildWnd* child = frame->MDIGetActive();
+    return child ? dynamic_cast<CTavDoc*>(child->GetDocument()) : nullptr;
+}
+
+CTestView* FrameHarness::ActiveView() const {
+    CMDIChildWnd* child = frame->MDIGetActive();
+    return child ? dynamic_cast<CTestView*>(child->GetView()) : nullptr;
+}
+
+std::vector<std::string> FrameHarness::Titles() const {
+    std::vector<std::string> titles;
+    for (CMDIChildWnd* child : frame->GetChildren())
+        titles.push_back(child->GetDocument()->GetTitle());
+    return titles;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
