@@ -54,6 +54,7 @@ TEST(DayEndToEnd, ADayEnteredThroughTheWindowSavesAsItsFileBytes) {
     EXPECT_EQ(expected.size(), 39);
     EXPECT_EQ(file.readAll().toHex(' '), expected.toHex(' '));
     EXPECT_FALSE(view->GetDocument()->IsModified());
+    ASSERT_TRUE(RouteCommand(ID_FILE_CLOSE)); // saved: closes without asking
     app.ExitInstance();
     theMealClipboard.clear();
 }

@@ -171,4 +171,17 @@ TEST_F(ViewLayoutInWindows, OpeningADayComputesTheRunningTotals) {
     EXPECT_FALSE(windows.Doc(0).IsModified());
 }
 
+TEST_F(ViewLayoutInWindows, TheActiveViewIsTheOneLastFocusedAndForgottenWhenItCloses) {
+    CTavView& first = windows.Open();
+    CTavView& second = windows.Open();
+    ViewControls(first).amountEdit->setFocus();
+    EXPECT_EQ(CTavView::ActiveView(), &first);
+    ViewControls(second).foodList->setFocus();
+    EXPECT_EQ(CTavView::ActiveView(), &second);
+    delete second.parentWidget(); // the other window becomes active in its place
+    EXPECT_EQ(CTavView::ActiveView(), &first);
+    delete first.parentWidget();
+    EXPECT_EQ(CTavView::ActiveView(), nullptr);
+}
+
 } // namespace
