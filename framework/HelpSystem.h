@@ -43,7 +43,7 @@ public:
     bool InContextHelp() const { return m_contextHelp; }
 
     // The manual's window once it was shown, else null.
-    CHelpWindow* Window() const { return m_window; }
+    CHelpWindow* Window() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
