@@ -1,10 +1,12 @@
 #include "MainFrame.h"
 
+#include "HelpTopics.h"
 #include "Icons.h"
 #include "Menus.h"
 #include "ResourceIds.h"
 #include "StringTable.h"
 
+#include <QStatusBar>
 #include <QToolBar>
 
 CMainFrame::CMainFrame() {
@@ -20,4 +22,7 @@ CMainFrame::CMainFrame() {
     CreateStatusBar(StatusIndicators());
     // After the menus: the keys that menu items show are theirs already.
     LoadAccelTable(MainAccelerators());
+    setProperty(HELP_TOPIC_PROPERTY, QString::fromLatin1(HELP_TOPIC_MAIN_WINDOW));
+    GetToolBar()->setProperty(HELP_TOPIC_PROPERTY, QString::fromLatin1(HELP_TOPIC_TOOLBAR));
+    statusBar()->setProperty(HELP_TOPIC_PROPERTY, QString::fromLatin1(HELP_TOPIC_STATUS_BAR));
 }

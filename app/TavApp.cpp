@@ -1,21 +1,52 @@
 #include "TavApp.h"
 
+// Before HelpSystem.h, whose inline Window() needs the complete class.
+#include "HelpWindow.h"
+
+#include "AboutDlg.h"
+#include "CommandIds.h"
 #include "CommandLine.h"
 #include "DocTemplate.h"
+#include "HelpSystem.h"
 #include "Icons.h"
+#include "InstanceChannel.h"
 #include "MainFrame.h"
+#include "ModalUi.h"
 #include "ResourceIds.h"
+#include "SplashCloser.h"
+#include "SplashDlg.h"
 #include "TavDoc.h"
 #include "TavView.h"
 
 #include <QColor>
 #include <QScreen>
 
-CTavApp::CTavApp() = default;
+namespace {
+
+// How long a later start waits for the running program to take its day file.
+constexpr int kHandOverMs = 2000;
+
+} // namespace
+
+CTavApp::CTavApp() : m_pHelp(std::make_unique<CHelpSystem>()) {
+    OnCommand(ID_APP_ABOUT, [this](unsigned) { OnAppAbout(); });
+    OnCommand(ID_HELP_INDEX, [this](unsigned) { m_pHelp->ShowIndex(); });
+    OnCommand(ID_DEFAULT_HELP, [this](unsigned) { m_pHelp->ShowIndex(); });
+    OnCommand(ID_HELP_USING, [this](unsigned) { m_pHelp->ShowUsingHelp(); });
+    OnCommand(ID_HELP, [this](unsigned) { m_pHelp->ShowHelpForFocus(); });
+    OnCommand(ID_CONTEXT_HELP, [this](unsigned) { m_pHelp->BeginContextHelp(); });
+}
 
 CTavApp::~CTavApp() = default;
 
 bool CTavApp::InitInstance() {
+    const StartupRequest request = ParseCommandLine(GetCommandLine());
+    // The desktop starts the program for every day file opened from it: a running program
+    // takes the file, as it took it through the shell's exchange before.
+    if (request.kind == StartupRequest::Kind::OpenFile &&
+        CInstanceChannel::SendOpen(QString::fromStdString(request.path), kHandOverMs))
+        return false;
+
     SetDialogBkColor(QColor(255, 255, 255), QColor(0, 0, 255));
     LoadStdProfileSettings();
     auto docTemplate = std::make_unique<CMultiDocTemplate>(
@@ -25,13 +56,16 @@ bool CTavApp::InitInstance() {
 
     auto* frame = new CMainFrame;
     m_pMainWnd = frame;
-    // The whole screen even where no window manager carries out the maximising.
+    // The whole screen also where no window manager carries out the maximising.
     frame->setGeometry(frame->screen()->availableGeometry());
     frame->showMaximized();
 
-    const StartupRequest request = ParseCommandLine(GetCommandLine());
     if (!frame->isMinimized() && request.kind == StartupRequest::Kind::NewDay)
         ShowStartupNotice();
+    m_pSplashCloser = std::make_unique<CSplashCloser>(m_splash, frame);
+    m_pSplashCloser->Start();
+
+    ListenForLaterStarts();
 
     switch (request.kind) {
     case StartupRequest::Kind::NewDay:
@@ -46,4 +80,38 @@ bool CTavApp::InitInstance() {
     return true;
 }
 
-void CTavApp::ShowStartupNotice() {}
+int CTavApp::ExitInstance() {
+    m_pChannel.reset();
+    m_pSplashCloser.reset();
+    m_pHelp.reset();
+    return CWinApp::ExitInstance();
+}
+
+CSplashDlg* CTavApp::GetSplash() const {
+    return m_splash;
+}
+
+void CTavApp::ShowStartupNotice() {
+    m_splash = new CSplashDlg(m_pMainWnd);
+    m_splash->ShowOverMainWindow();
+}
+
+void CTavApp::ListenForLaterStarts() {
+    m_pChannel = std::make_unique<CInstanceChannel>();
+    // A program that runs already keeps the channel; this one then just runs beside it.
+    if (!m_pChannel->Listen())
+        return;
+    QObject::connect(m_pChannel.get(), &CInstanceChannel::openRequested, m_pMainWnd,
+                     [this](const QString& path) {
+                         m_pMainWnd->setWindowState(m_pMainWnd->windowState() &
+                                                    ~Qt::WindowMinimized);
+                         m_pMainWnd->raise();
+                         m_pMainWnd->activateWindow();
+                         OpenDocumentFile(path.toStdString());
+                     });
+}
+
+void CTavApp::OnAppAbout() {
+    CAboutDlg dialog;
+    ModalUi().RunDialog(dialog);
+}

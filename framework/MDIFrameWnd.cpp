@@ -4,6 +4,7 @@
 #include "CommandIds.h"
 #include "CommandRouter.h"
 #include "FileDropFilter.h"
+#include "HelpTopics.h"
 #include "KeyIndicators.h"
 #include "MDIChildWnd.h"
 #include "ResourceIds.h"
@@ -29,6 +30,16 @@ bool IsWindowCommand(unsigned id) {
     return id >= ID_WINDOW_ARRANGE && id <= ID_WINDOW_TILE_HORZ;
 }
 
+// Toolbar buttons tell what they do in the status bar while the mouse is on them, and
+// pop up no tip of their own.
+class CNoToolTips : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 } // namespace
 
 CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)) {
@@ -49,7 +60,8 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)) {
             ui.Enable(m_pStatusBar != nullptr);
             ui.SetCheck(m_pStatusBar && !m_pStatusBar->isHidden());
         });
-    const auto anyChild = [this](CCmdUI& ui) { ui.Enable(MDIGetActive() != nullptr); };
+    // Also when every day is minimised and so none is active.
+    const auto anyChild = [this](CCmdUI& ui) { ui.Enable(!GetChildren().isEmpty()); };
     OnCommand(
         ID_WINDOW_CASCADE, [this](unsigned) { m_pMDIArea->cascadeSubWindows(); }, anyChild);
     OnCommand(
@@ -58,7 +70,13 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)) {
         ID_WINDOW_ARRANGE, [this](unsigned) { ArrangeIconicWindows(); }, anyChild);
 }
 
-CMDIFrameWnd::~CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd() {
+    // The days go first, while the frame they report to is whole, and tell it nothing more.
+    for (CMDIChildWnd* child : GetChildren())
+        disconnect(child, nullptr, this, nullptr);
+    disconnect(m_pMDIArea, nullptr, this, nullptr);
+    delete m_pMDIArea;
+}
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
     return qobject_cast<CMDIChildWnd*>(m_pMDIArea->currentSubWindow());
@@ -85,6 +103,8 @@ QAction* CMDIFrameWnd::GetCommandAction(unsigned nID) {
     action->setStatusTip(LoadQString(nID));
     // Menus of this program show no pictures; the toolbar does.
     action->setIconVisibleInMenu(false);
+    // The help names the command's topic from it.
+    action->setProperty(HELP_COMMAND_PROPERTY, nID);
     connect(action, &QAction::triggered, this, [nID] { RouteCommand(nID); });
     // Part of the frame, so that its keys work whichever menu bar is showing.
     addAction(action);
@@ -186,6 +206,7 @@ void CMDIFrameWnd::LoadAccelTable(AcceleratorTable table) {
         if (!hidden) {
             hidden = new QAction(this);
             const unsigned nID = accel.id;
+            hidden->setProperty(HELP_COMMAND_PROPERTY, nID);
             connect(hidden, &QAction::triggered, this, [nID] { RouteCommand(nID); });
             addAction(hidden);
             m_updatedActions.emplace_back(accel.id, hidden);
@@ -203,6 +224,7 @@ void CMDIFrameWnd::CreateToolBar(std::span<const unsigned> buttons, const QList<
     m_pToolBar->setFloatable(false);
     // Shown at once also when the frame is: a child made after its parent shows is hidden.
     m_pToolBar->show();
+    auto* noToolTips = new CNoToolTips(m_pToolBar);
     qsizetype image = 0;
     for (unsigned id : buttons) {
         if (id == 0) {
@@ -213,6 +235,7 @@ void CMDIFrameWnd::CreateToolBar(std::span<const unsigned> buttons, const QList<
         if (image < images.size())
             action->setIcon(images[image++]);
         m_pToolBar->addAction(action);
+        m_pToolBar->widgetForAction(action)->installEventFilter(noToolTips);
     }
 }
 
@@ -343,4 +366,5 @@ void CMDIFrameWnd::closeEvent(QCloseEvent* event) {
     }
     // The days' windows go with the frame when the application ends.
     event->accept();
+    Q_EMIT frameClosed();
 }

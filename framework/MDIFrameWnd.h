@@ -63,6 +63,10 @@ public:
     // Opens each file as a day (files dropped on the frame).
     void OpenDroppedFiles(const QStringList& paths);
 
+signals:
+    // The frame closed: the user left the program.
+    void frameClosed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The frame has no context menu of toolbars.

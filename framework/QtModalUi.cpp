@@ -5,6 +5,7 @@
 #include "StringTable.h"
 #include "WinApp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -93,6 +94,9 @@ MsgResult CQtModalUi::MessageBox(QWidget* owner, const QString& text, MsgIcon ic
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // Push buttons of message boxes show their words only.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgResult::Yes;

@@ -55,6 +55,8 @@ int CWinApp::Run() {
     SetCommandLine(QCoreApplication::arguments().mid(1));
     if (!InitInstance())
         return ExitInstance();
+    // The program ends with its frame, whatever other windows (the manual) are still open.
+    QObject::connect(m_pMainWnd, &CMDIFrameWnd::frameClosed, qApp, &QCoreApplication::quit);
     QApplication::exec();
     return ExitInstance();
 }

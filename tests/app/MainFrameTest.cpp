@@ -1,0 +1,200 @@
+#include "StartedApp.h"
+
+#include "CommandIds.h"
+#include "CommandRouter.h"
+#include "Document.h"
+#include "MDIChildWnd.h"
+#include "MealClipboard.h"
+#include "ResourceIds.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// BREAKFAST holds Salmon, Atlantic 150 g, the other meals nothing.
+const std::string kOneEntry = std::string("\x01\x00", 2) +
+                              std::string("\xff\xff\x00\x00\x05\x00"
+                                          "CFood",
+                                          11) +
+                              std::string("\x35\x00\x96\x00", 4) + std::string(10, '\0');
+
+TEST(MainFrameTest, TheStatusBarShowsTheIdleTextAndTheLockPanes) {
+    StartedApp s({"-e"});
+    QStringList texts;
+    for (QLabel* label : s.Frame()->statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        texts << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
+    EXPECT_EQ(texts, (QStringList{"For Help, press F1", "CAP", "NUM", "SCRL"}));
+    // The offscreen platform tells no lock state: the panes stay blank.
+    EXPECT_EQ(s.Frame()->GetIndicator(IDS_INDICATOR_CAPS)->text(), "");
+    EXPECT_EQ(s.Frame()->GetIndicator(IDS_INDICATOR_NUM)->text(), "");
+}
+
+TEST(MainFrameTest, TheScrollPaneFollowsTheScrollLockKey) {
+    StartedApp s({});
+    QLabel* pane = s.Frame()->GetIndicator(IDS_INDICATOR_SCRL);
+    EXPECT_EQ(pane->text(), "");
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : s.Frame();
+    QTest::keyClick(focus, Qt::Key_ScrollLock);
+    EXPECT_EQ(pane->text(), "SCRL");
+    QTest::keyClick(focus, Qt::Key_ScrollLock);
+    EXPECT_EQ(pane->text(), "");
+}
+
+TEST(MainFrameTest, TheToolbarAndStatusBarTogglesHideShowAndCheck) {
+    StartedApp s({"-e"});
+    const struct {
+        unsigned id;
+        QWidget* bar;
+    } cases[] = {{ID_VIEW_TOOLBAR, s.Frame()->GetToolBar()},
+                 {ID_VIEW_STATUS_BAR, s.Frame()->statusBar()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (bool shown : {false, true}) {
+            RouteCommand(c.id);
+            EXPECT_EQ(c.bar->isVisible(), shown);
+            CCmdUI ui(c.id);
+            RouteCommandUI(ui);
+            EXPECT_EQ(ui.m_bChecked, shown);
+        }
+    }
+}
+
+TEST(MainFrameTest, F4ClosesTheActiveDay) {
+    StartedApp s({});
+    s.app.OpenDocumentFile({});
+    ASSERT_EQ(s.Titles(), (std::vector<std::string>{"CV1", "CV2"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(s.Titles(), std::vector<std::string>{"CV1"});
+}
+
+TEST(MainFrameTest, CtrlCInTheAmountFieldCopiesTheMeal) {
+    StartedApp s({QString::fromStdString(DayFile("salmon.lpk", kOneEntry))});
+    auto* amount = s.Frame()->findChild<QLineEdit*>(QStringLiteral("amountEdit"));
+    ASSERT_NE(amount, nullptr);
+    amount->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(theMealClipboard.empty());
+    QTest::keyClick(amount, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(theMealClipboard.size(), 1u);
+    EXPECT_EQ(theMealClipboard[0].m_nFood, 53);
+}
+
+TEST(MainFrameTest, UndoIsDisabledAndTheHelpCommandsAreEnabled) {
+    StartedApp s({});
+    const struct {
+        unsigned id;
+        bool enabled;
+    } cases[] = {
+        {ID_EDIT_UNDO, false},       {ID_NEXT_PANE, false},   {ID_PREV_PANE, false},
+        {ID_HELP_INDEX, true},       {ID_HELP_USING, true},   {ID_HELP, true},
+        {ID_CONTEXT_HELP, true},     {ID_DEFAULT_HELP, true}, {ID_APP_ABOUT, true},
+        {ID_FILE_PRINT_SETUP, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CCmdUI ui(c.id);
+        RouteCommandUI(ui);
+        EXPECT_EQ(ui.m_bEnabled, c.enabled);
+    }
+}
+
+TEST(MainFrameTest, TheChartCommandDoesNothingWithoutADay) {
+    StartedApp s({"-e"});
+    CCmdUI ui(ID_VIEW_NUTRIENT_CHART);
+    RouteCommandUI(ui);
+    EXPECT_FALSE(ui.m_bEnabled);
+    EXPECT_FALSE(RouteCommand(ID_VIEW_NUTRIENT_CHART));
+}
+
+TEST(MainFrameTest, AboutRunsTheAboutBox) {
+    StartedApp s({"-e"});
+    s.ui.AnswerDialog([](QDialog&) { return int(QDialog::Accepted); });
+    EXPECT_TRUE(RouteCommand(ID_APP_ABOUT));
+    ASSERT_EQ(s.ui.Calls().size(), 1u);
+    EXPECT_EQ(s.ui.Calls()[0].className, "CAboutDlg");
+    EXPECT_EQ(s.ui.Calls()[0].title, "About Calvorin Lipomark");
+}
+
+TEST(MainFrameTest, FilesDroppedAnywhereOnTheFrameOpenAsDays) {
+    StartedApp s({});
+    const std::string a = DayFile("a.lpk");
+    const std::string b = DayFile("b.lpk");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(a)),
+                  QUrl::fromLocalFile(QString::fromStdString(b))});
+    mime.setText(QStringLiteral("file dropped as text"));
+    // On an edit field too, which would otherwise take the drop as text.
+    auto* amount = s.Frame()->findChild<QLineEdit*>(QStringLiteral("amountEdit"));
+    ASSERT_NE(amount, nullptr);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(amount, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(amount, &drop);
+    EXPECT_EQ(s.Titles(), (std::vector<std::string>{"CV1", "a.lpk", "b.lpk"}));
+    EXPECT_EQ(amount->text(), "");
+}
+
+TEST(MainFrameTest, ArrangeIconsLinesUpTheMinimisedDaysAlongTheBottom) {
+    StartedApp s({});
+    s.app.OpenDocumentFile({});
+    s.app.OpenDocumentFile({});
+    QList<CMDIChildWnd*> children = s.Frame()->GetChildren();
+    for (CMDIChildWnd* child : children)
+        child->showNormal();
+    for (CMDIChildWnd* child : children)
+        child->showMinimized();
+    for (CMDIChildWnd* child : children)
+        ASSERT_TRUE(child->isMinimized());
+    children[1]->move(100, 50);
+    RouteCommand(ID_WINDOW_ARRANGE);
+    const int bottom = s.Frame()->GetMDIArea()->viewport()->height();
+    int x = 0;
+    for (CMDIChildWnd* child : children) {
+        EXPECT_EQ(child->geometry().bottom() + 1, bottom);
+        EXPECT_EQ(child->x(), x);
+        x += child->width();
+    }
+}
+
+TEST(MainFrameTest, ExitAsksForTheModifiedDaysAndCancelKeepsTheProgram) {
+    StartedApp s({});
+    s.Frame()->MDIGetActive()->GetDocument()->SetModifiedFlag();
+    s.ui.AnswerMessageBox(MsgResult::Cancel);
+    RouteCommand(ID_APP_EXIT);
+    EXPECT_TRUE(s.Frame()->isVisible());
+    ASSERT_EQ(s.ui.Calls().size(), 1u);
+    EXPECT_EQ(s.ui.Calls()[0].text, "Save Changes to Untitled?");
+    s.ui.AnswerMessageBox(MsgResult::No);
+    RouteCommand(ID_APP_EXIT);
+    EXPECT_FALSE(s.Frame()->isVisible());
+}
+
+TEST(MainFrameTest, DialogsHaveAWhiteBackgroundAndBlueText) {
+    StartedApp s({"-e"});
+    QDialog dialog;
+    QLabel label(QStringLiteral("text"), &dialog);
+    QLineEdit edit(&dialog);
+    // Colours come with the polish every widget gets before it first shows.
+    dialog.ensurePolished();
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(255, 255, 255));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // Edit fields keep their own colours.
+    EXPECT_EQ(edit.palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    // The main frame is no dialog.
+    EXPECT_EQ(s.Frame()->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Window));
+}
+
+} // namespace

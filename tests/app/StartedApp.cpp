@@ -1,0 +1,39 @@
+#include "StartedApp.h"
+
+#include "Document.h"
+#include "MDIChildWnd.h"
+#include "MealClipboard.h"
+#include "Profile.h"
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <fstream>
+
+StartedApp::StartedApp(const QStringList& args, const std::function<void(FakeModalUi&)>& script) {
+    // Each start begins with no settings, as a first run does.
+    std::filesystem::remove(ProfilePath());
+    if (script)
+        script(ui);
+    app.SetCommandLine(args);
+    started = app.InitInstance();
+    QCoreApplication::processEvents();
+}
+
+StartedApp::~StartedApp() {
+    app.ExitInstance();
+    theMealClipboard.clear();
+}
+
+std::vector<std::string> StartedApp::Titles() const {
+    std::vector<std::string> titles;
+    for (CMDIChildWnd* child : Frame()->GetChildren())
+        titles.push_back(child->GetDocument()->GetTitle());
+    return titles;
+}
+
+std::string DayFile(const std::string& name, const std::string& bytes) {
+    const std::string path = std::filesystem::current_path().string() + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FakeModalUi.h"
+#include "MDIFrameWnd.h"
+#include "TavApp.h"
+
+#include <QStringList>
+
+#include <functional>
+
+#include <string>
+#include <vector>
+
+// The program started with a command line, its modal interactions scripted by `ui`, and
+// ended (without questions) when the test ends.
+struct StartedApp {
+    // script gives the answers that start-up itself will need.
+    explicit StartedApp(const QStringList& args,
+                        const std::function<void(FakeModalUi&)>& script = {});
+    ~StartedApp();
+
+    CMDIFrameWnd* Frame() const { return app.m_pMainWnd; }
+    // The titles of the open days in the order they were opened.
+    std::vector<std::string> Titles() const;
+
+    FakeModalUi ui;
+    CTavApp app;
+    bool started = false;
+};
+
+// The path of a file of the test's folder, written with bytes.
+std::string DayFile(const std::string& name, const std::string& bytes = std::string(12, '\0'));
