@@ -1,8 +1,5 @@
 #include "TavApp.h"
 
-// Before HelpSystem.h, whose inline Window() needs the complete class.
-#include "HelpWindow.h"
-
 #include "AboutDlg.h"
 #include "CommandIds.h"
 #include "CommandLine.h"
