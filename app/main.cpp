@@ -1,9 +1,12 @@
+#include "FirstPaintProbe.h"
 #include "TavApp.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    // Only when the start-up benchmark asks for it.
+    CFirstPaintProbe::InstallIfAsked();
     CTavApp theApp;
     return theApp.Run();
 }
