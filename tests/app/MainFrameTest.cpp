@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,34 @@ TEST(MainFrameTest, AboutRunsTheAboutBox) {
     ASSERT_EQ(s.ui.Calls().size(), 1u);
     EXPECT_EQ(s.ui.Calls()[0].className, "CAboutDlg");
     EXPECT_EQ(s.ui.Calls()[0].title, "About Calvorin Lipomark");
+}
+
+TEST(MainFrameTest, PrintSetupRunsThePrinterSetupDialog) {
+    StartedApp s({"-e"});
+    s.ui.AnswerPrintSetup(true);
+    EXPECT_TRUE(RouteCommand(ID_FILE_PRINT_SETUP));
+    EXPECT_EQ(s.ui.CallKinds(), std::vector{FakeModalUi::Kind::PrintSetup});
+}
+
+TEST(MainFrameTest, HelpIndexShowsTheManual) {
+    StartedApp s({"-e"});
+    EXPECT_TRUE(RouteCommand(ID_HELP_INDEX));
+    bool shown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown = shown || (w->inherits("CHelpWindow") && w->isVisible());
+    EXPECT_TRUE(shown);
+}
+
+TEST(MainFrameTest, AHoveredToolbarButtonShowsItsPromptAndNoTip) {
+    StartedApp s({"-e"});
+    QWidget* button =
+        s.Frame()->GetToolBar()->widgetForAction(s.Frame()->GetCommandAction(ID_FILE_OPEN));
+    QTest::mouseMove(button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.Frame()->statusBar()->currentMessage(), "Open an existing document");
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(button, &tip);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST(MainFrameTest, FilesDroppedAnywhereOnTheFrameOpenAsDays) {
