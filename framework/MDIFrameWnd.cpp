@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -63,7 +64,7 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)) {
     // Also when every day is minimised and so none is active.
     const auto anyChild = [this](CCmdUI& ui) { ui.Enable(!GetChildren().isEmpty()); };
     OnCommand(
-        ID_WINDOW_CASCADE, [this](unsigned) { m_pMDIArea->cascadeSubWindows(); }, anyChild);
+        ID_WINDOW_CASCADE, [this](unsigned) { CascadeWindows(); }, anyChild);
     OnCommand(
         ID_WINDOW_TILE_HORZ, [this](unsigned) { m_pMDIArea->tileSubWindows(); }, anyChild);
     OnCommand(
@@ -322,6 +323,36 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
             m_pMDIArea->setActiveSubWindow(child);
         });
         list.append(action);
+    }
+}
+
+void CMDIFrameWnd::CascadeWindows() {
+    // Qt's own cascade sizes each window to its size hint, which a day's view, placing its
+    // controls itself, does not give: every window here gets the size that leaves the last
+    // one's corner at the area's corner, each one a title bar's height down and right.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : m_pMDIArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (!sub->isMinimized())
+            windows.append(sub);
+    }
+    if (windows.isEmpty())
+        return;
+    const QSize area = m_pMDIArea->viewport()->size();
+    const int step =
+        windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
+    const QSize smallest = windows.first()->minimumSizeHint();
+    // Steps that fit before a window would get smaller than it can be; then start over.
+    const int fit = std::max(
+        1, std::min(area.width() - smallest.width(), area.height() - smallest.height()) / step + 1);
+    const int stepsUsed = std::min<int>(int(windows.size()), fit) - 1;
+    const QSize size(area.width() - stepsUsed * step, area.height() - stepsUsed * step);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* sub = windows[i];
+        if (sub->isMaximized())
+            sub->showNormal();
+        const int offset = int(i % fit) * step;
+        sub->setGeometry(QRect(QPoint(offset, offset), size));
+        sub->raise();
     }
 }
 

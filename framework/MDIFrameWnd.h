@@ -58,6 +58,9 @@ public:
     void UpdateCommandUI();
     // The menu bar for the number of open days, the title and the command states.
     void UpdateMenus();
+    // Overlaps the child windows that are not minimised, each a title bar lower and further
+    // right than the one below it, the active one on top.
+    void CascadeWindows();
     // Lines up the minimised child windows along the bottom of the MDI area.
     void ArrangeIconicWindows();
     // Opens each file as a day (files dropped on the frame).

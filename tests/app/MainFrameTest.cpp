@@ -197,6 +197,24 @@ TEST(MainFrameTest, ArrangeIconsLinesUpTheMinimisedDaysAlongTheBottom) {
     }
 }
 
+TEST(MainFrameTest, CascadeOverlapsTheDaysEachATitleBarFurtherWithTheLastInTheCorner) {
+    StartedApp s({});
+    s.app.OpenDocumentFile({});
+    s.app.OpenDocumentFile({});
+    RouteCommand(ID_WINDOW_CASCADE);
+    const QList<CMDIChildWnd*> children = s.Frame()->GetChildren();
+    const QSize area = s.Frame()->GetMDIArea()->viewport()->size();
+    const int step = children[1]->x() - children[0]->x();
+    EXPECT_GT(step, 0);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(children[i]->isMaximized());
+        EXPECT_EQ(children[i]->pos(), QPoint(int(i) * step, int(i) * step));
+        EXPECT_EQ(children[i]->size(), area - QSize(2 * step, 2 * step));
+    }
+    EXPECT_EQ(s.Frame()->MDIGetActive(), children.last());
+}
+
 TEST(MainFrameTest, ExitAsksForTheModifiedDaysAndCancelKeepsTheProgram) {
     StartedApp s({});
     s.Frame()->MDIGetActive()->GetDocument()->SetModifiedFlag();
