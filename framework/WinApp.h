@@ -41,7 +41,8 @@ public:
 
     // White background and the given text colour in every dialog and message box.
     void SetDialogBkColor(QColor background, QColor text);
-    // The recent-file list and the print preview page count from the profile.
+    // The recent-file list from the profile (the program has no print preview, so the
+    // preview page count is not read).
     void LoadStdProfileSettings();
 
     void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
@@ -64,9 +65,6 @@ public:
     std::vector<CCmdTarget*> GetRoutingChain();
     // Asks every command's state handler and applies the answers to menus and toolbar.
     void UpdateCommandUI();
-
-    // Print preview page count of the profile's "Settings" section.
-    int m_nNumPreviewPages = 0;
 
 protected:
     void OnFileNew();
