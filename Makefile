@@ -36,6 +36,8 @@ fuzz-smoke: fuzz
 
 bench: build
 	$(BUILD)/bench/tav_bench
+	$(BUILD)/bench/tav_view_bench
+	scripts/bench-startup $(BUILD) -n 15
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
