@@ -41,6 +41,8 @@ void IsolateProcess() {
     std::atexit(RemoveDir);
 }
 
-const char* IsolatedDir() { return g_dir.c_str(); }
+const char* IsolatedDir() {
+    return g_dir.c_str();
+}
 
 } // namespace tavtest
