@@ -1,6 +1,5 @@
 #include "AboutDlg.h"
 
-#include "AboutTexts.h"
 #include "DialogLayout.h"
 #include "DialogPlacement.h"
 #include "HelpTopics.h"
@@ -37,9 +36,9 @@ CAboutDlg::CAboutDlg(const Facts& facts, QWidget* parent)
 
     layout.Text(Text(IDS_ABOUT_PRODUCT), "product", 54, 6, 164, 8);
     // The version and makers' lines fill 54,16 to 54,44.
-    layout.Text(QString::fromLatin1(ABOUT_VERSION_LINE), "version", 54, 16, 164, 8);
-    layout.Text(QString::fromLatin1(ABOUT_MAKER_LINES[0]), "maker1", 54, 28, 164, 8);
-    layout.Text(QString::fromLatin1(ABOUT_MAKER_LINES[1]), "maker2", 54, 36, 164, 8);
+    layout.Text(Text(IDS_ABOUT_VERSION), "version", 54, 16, 164, 8);
+    layout.Text(Text(IDS_ABOUT_MAKER_1), "maker1", 54, 28, 164, 8);
+    layout.Text(Text(IDS_ABOUT_MAKER_2), "maker2", 54, 36, 164, 8);
     layout.BlackRect("separator", 55, 50, 200, 1);
 
     layout.Text(Text(IDS_ABOUT_MEMORY), "memoryLabel", 55, 59, 63, 8);

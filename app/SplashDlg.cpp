@@ -1,6 +1,5 @@
 #include "SplashDlg.h"
 
-#include "AboutTexts.h"
 #include "DialogLayout.h"
 #include "DialogPlacement.h"
 #include "HelpTopics.h"
@@ -9,8 +8,6 @@
 #include "StringTable.h"
 
 #include <QPainter>
-
-#include <iterator>
 
 CSplashDlg::CSplashDlg(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::SplashScreen | Qt::FramelessWindowHint),
@@ -30,9 +27,11 @@ CSplashDlg::CSplashDlg(QWidget* mainWindow)
                 8);
     layout.BlackRect("separator", 53, 30, 184, 1);
     // Six lines of eight units from 53,36 to 53,84.
-    for (int i = 0; i < int(std::size(NOTICE_LINES)); ++i) {
+    constexpr int NUM_NOTICE_LINES = 6;
+    for (int i = 0; i < NUM_NOTICE_LINES; ++i) {
         const QByteArray name = "notice" + QByteArray::number(i + 1);
-        layout.Text(QString::fromLatin1(NOTICE_LINES[i]), name.constData(), 53, 36 + 8 * i, 182, 8);
+        layout.Text(QString::fromStdString(res::LoadString(IDS_NOTICE_LINE_BASE + unsigned(i))),
+                    name.constData(), 53, 36 + 8 * i, 182, 8);
     }
 }
 

@@ -12,15 +12,25 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+
+QString Text(unsigned id) {
+    return QString::fromStdString(res::LoadString(id));
+}
+
+} // namespace
+
 CHelpWindow::CHelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)),
-      m_back(new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), this)),
-      m_forward(new QAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"), this)) {
+      m_back(new QAction(style()->standardIcon(QStyle::SP_ArrowBack), Text(IDS_HELP_BACK), this)),
+      m_forward(new QAction(style()->standardIcon(QStyle::SP_ArrowForward), Text(IDS_HELP_FORWARD),
+                            this)) {
     setProperty(HELP_TOPIC_PROPERTY, QString::fromLatin1(HELP_TOPIC_USING_HELP));
     setWindowIcon(TavProgramIcon());
     resize(640, 560);
 
-    auto* index = new QAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Index"), this);
+    auto* index =
+        new QAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Text(IDS_HELP_INDEX), this);
     m_back->setShortcut(QKeySequence::Back);
     m_forward->setShortcut(QKeySequence::Forward);
     m_back->setEnabled(false);
@@ -62,7 +72,7 @@ QUrl CHelpWindow::CurrentUrl() const {
 }
 
 void CHelpWindow::UpdateTitle() {
-    const QString program = QString::fromStdString(res::LoadString(IDS_APP_TITLE));
+    const QString program = Text(IDS_APP_TITLE);
     const QString page = m_browser->documentTitle();
-    setWindowTitle(page.isEmpty() ? program : page + QStringLiteral(" - ") + program);
+    setWindowTitle(page.isEmpty() ? program : Text(IDS_HELP_TITLE_FORMAT).arg(page, program));
 }

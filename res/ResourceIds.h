@@ -86,7 +86,11 @@ inline constexpr unsigned IDS_ABOUT_MEMORY = 21201;      // "Available Memory:"
 inline constexpr unsigned IDS_ABOUT_COPROCESSOR = 21202; // "Math Co-processor:"
 inline constexpr unsigned IDS_ABOUT_DISK = 21203;        // "Disk Space:"
 inline constexpr unsigned IDS_OK_BUTTON = 21204;         // "OK"
+inline constexpr unsigned IDS_ABOUT_VERSION = 21205;     // "Version 3.4"
+inline constexpr unsigned IDS_ABOUT_MAKER_1 = 21206;     // "Made by the Calvorin Lipomark team"
+inline constexpr unsigned IDS_ABOUT_MAKER_2 = 21207;     // "A diary of the fats in the foods ..."
 inline constexpr unsigned IDS_NOTICE_VERSION = 21210;    // "Calvorin Lipomark Version 3.4"
+inline constexpr unsigned IDS_NOTICE_LINE_BASE = 21211;  // 21211..21216, the notice's six lines
 
 // 21300..21399: the nutrient chart dialog.
 inline constexpr unsigned IDS_CHART_CAPTION = 21300;      // "Chartivo"
@@ -145,6 +149,14 @@ inline constexpr unsigned IDS_MENU_HELP_ABOUT = 21563;       // "&About Lipomark
 inline constexpr unsigned IDS_REPORT_USAGE = 21600; // "Usage: tav-report [--csv] DAY.lpk\n..."
 inline constexpr unsigned IDS_REPORT_HELP = 21601;  // what the forms of the command do
 inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602; // "tav-report: the report could not ..."
+
+// 21700..21799: window titles and the manual's window.
+inline constexpr unsigned IDS_FRAME_TITLE_FORMAT = 21700; // "%1 - %2": the program, the active day
+inline constexpr unsigned IDS_FRAME_TITLE_MAXIMIZED_FORMAT = 21701; // "%1 - [%2]", day maximised
+inline constexpr unsigned IDS_HELP_TITLE_FORMAT = 21710; // "%1 - %2": the page, the program
+inline constexpr unsigned IDS_HELP_BACK = 21711;         // "Back"
+inline constexpr unsigned IDS_HELP_FORWARD = 21712;      // "Forward"
+inline constexpr unsigned IDS_HELP_INDEX = 21713;        // "Index"
 
 // The program's own commands; each has its status-bar prompt under the same number.
 inline constexpr unsigned ID_OPTIONS_SEARCH_MODE = 32772;

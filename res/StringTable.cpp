@@ -370,7 +370,16 @@ constexpr StringEntry kStrings[] = {
     {21202, "Math Co-processor:"},
     {21203, "Disk Space:"},
     {21204, "OK"},
+    {21205, "Version 3.4"},
+    {21206, "Made by the Calvorin Lipomark team"},
+    {21207, "A diary of the fats in the foods you eat"},
     {21210, "Calvorin Lipomark Version 3.4"},
+    {21211, "A diary of the fat in the foods you eat:"},
+    {21212, "total fat, saturated fat, omega-3 fatty"},
+    {21213, "acids and cholesterol, meal by meal."},
+    {21214, "Its figures are a guide, not medical"},
+    {21215, "advice: before adopting any diet, please"},
+    {21216, "obtain your doctor's approval."},
 
     // The nutrient chart dialog.
     {21300, "Chartivo"},
@@ -431,6 +440,14 @@ constexpr StringEntry kStrings[] = {
             "With --foods, writes every food with the values of its basis amount as CSV.\n"
             "Personal foods are read from userfood.txt in the current folder."},
     {21602, "tav-report: the report could not be written."},
+
+    // Window titles and the manual's window.
+    {21700, "%1 - %2"},
+    {21701, "%1 - [%2]"},
+    {21710, "%1 - %2"},
+    {21711, "Back"},
+    {21712, "Forward"},
+    {21713, "Index"},
 
     // Status-bar prompts of the program's own commands.
     {32772, "Search for specific food names"},

@@ -50,6 +50,10 @@ TEST(AboutDlg, NamesTheProgram) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Calvorin Lipomark"));
     EXPECT_EQ(TextOf(dialog, "product"), QStringLiteral("Calvorin Lipomark for Windows"));
     EXPECT_EQ(TextOf(dialog, "version"), QStringLiteral("Version 3.4"));
+    // The makers' two lines are the program's own words: each shown, neither twice.
+    EXPECT_FALSE(TextOf(dialog, "maker1").isEmpty());
+    EXPECT_FALSE(TextOf(dialog, "maker2").isEmpty());
+    EXPECT_NE(TextOf(dialog, "maker1"), TextOf(dialog, "maker2"));
     EXPECT_EQ(TextOf(dialog, "memoryLabel"), QStringLiteral("Available Memory:"));
     EXPECT_EQ(TextOf(dialog, "coprocessorLabel"), QStringLiteral("Math Co-processor:"));
     EXPECT_EQ(TextOf(dialog, "diskLabel"), QStringLiteral("Disk Space:"));

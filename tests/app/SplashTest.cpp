@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 #include "DialogChecks.h"
@@ -28,11 +29,14 @@ TEST(SplashDlg, ShowsTitleLineAndSixLinesOfNotice) {
     EXPECT_EQ(version->text(), QStringLiteral("Calvorin Lipomark Version 3.4"));
     ExpectPlaced(version, placed(53, 6, 164, 8));
     ExpectPlaced(notice.findChild<QWidget*>(QStringLiteral("separator")), placed(53, 30, 184, 1));
+    QStringList lines;
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const auto* text = notice.findChild<QLabel*>(QStringLiteral("notice%1").arg(i + 1));
         ASSERT_NE(text, nullptr);
         EXPECT_FALSE(text->text().isEmpty());
+        EXPECT_FALSE(lines.contains(text->text())) << "a line shown twice";
+        lines.append(text->text());
         ExpectPlaced(text, placed(53, 36 + 8 * i, 182, 8));
     }
     const auto* icon = notice.findChild<CIconButton*>(QStringLiteral("icon"));

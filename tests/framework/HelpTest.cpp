@@ -428,6 +428,7 @@ TEST(HelpWindow, OneWindowWithBackForwardAndIndex) {
     EXPECT_EQ(help.Window(), window);
     EXPECT_EQ(window->CurrentUrl(), QUrl(QStringLiteral("qrc:/help/meal-clipboard.html#paste")));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Copying, Cutting")));
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Calvorin Lipomark")));
 
     const auto action = [&](const QString& text) -> QAction* {
         for (QAction* a : window->findChildren<QAction*>()) {
