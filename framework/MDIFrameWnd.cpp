@@ -296,8 +296,9 @@ void CMDIFrameWnd::OnUpdateFrameTitle() {
     QString title = m_strTitle;
     if (CMDIChildWnd* child = MDIGetActive()) {
         // A maximised day shares the frame's caption, in brackets.
-        title += child->isMaximized() ? QStringLiteral(" - [%1]").arg(child->windowTitle())
-                                      : QStringLiteral(" - %1").arg(child->windowTitle());
+        title = LoadQString(child->isMaximized() ? IDS_FRAME_TITLE_MAXIMIZED_FORMAT
+                                                 : IDS_FRAME_TITLE_FORMAT)
+                    .arg(title, child->windowTitle());
     }
     setWindowTitle(title);
 }
