@@ -13,6 +13,20 @@ namespace {
 
 bool g_bUpdatePending = false;
 
+// Runs fn; a failure that escapes it, of whatever type, is reported with string idMessage
+// and the stop icon and goes no further, as nothing may be thrown through Qt's event
+// loop. False when fn failed.
+bool RunReportingFailure(unsigned idMessage, QWidget* owner, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        ModalUi().MessageBox(owner, QString::fromStdString(res::LoadString(idMessage)),
+                             MsgIcon::Stop, MsgButtons::Ok);
+        return false;
+    }
+}
+
 } // namespace
 
 void RequestCommandUIUpdate() {
@@ -50,18 +64,21 @@ bool RouteCommand(unsigned nID) {
     if (!state.m_bEnabled)
         return false;
     bool handled = false;
-    try {
+    const bool bCompleted = RunReportingFailure(IDP_COMMAND_FAILURE, nullptr, [&] {
         for (CCmdTarget* target : app->GetRoutingChain()) {
             if (target->OnCmdMsg(nID, nullptr)) {
                 handled = true;
-                break;
+                return;
             }
         }
-    } catch (...) {
-        ModalUi().MessageBox(nullptr, QString::fromStdString(res::LoadString(IDP_COMMAND_FAILURE)),
-                             MsgIcon::Stop, MsgButtons::Ok);
-        handled = true;
-    }
+    });
     RequestCommandUIUpdate();
-    return handled;
+    // A handler that failed has run all the same, and its failure has been reported.
+    return handled || !bCompleted;
+}
+
+void RunGuarded(QWidget* owner, const std::function<void()>& fn) {
+    // A handler stopped half way may have changed what the commands' states depend on.
+    if (!RunReportingFailure(IDP_INTERNAL_FAILURE, owner, fn))
+        RequestCommandUIUpdate();
 }

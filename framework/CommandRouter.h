@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class CCmdUI;
+class QWidget;
 
 // Asks every menu item and toolbar button's command-state handler again, soon (once
 // per turn of the event loop however often it is called). Call it after any change that
@@ -16,3 +19,8 @@ bool RouteCommand(unsigned nID);
 // Fills in the state of cmdUI's command from the first target that lists it; a command
 // that no target lists is disabled.
 void RouteCommandUI(CCmdUI& cmdUI);
+
+// Runs a handler that a control of a window or dialog triggered (a click, a selection, a
+// double click, a choice in a drop-down list). A failure that escapes it is reported with
+// "Internal application error." in a box over owner, and the program goes on.
+void RunGuarded(QWidget* owner, const std::function<void()>& fn);

@@ -3,6 +3,7 @@
 
 #include "BitmapButton.h"
 #include "ButtonFaces.h"
+#include "CommandRouter.h"
 #include "FitValidator.h"
 #include "FoodListBox.h"
 #include "ResourceIds.h"
@@ -133,15 +134,21 @@ void CTavView::CreateControls() {
     m_globalButton->hide();
     m_localButton->hide();
 
-    connect(m_mealCombo, &QComboBox::activated, this, [this] { OnMealSelChange(); });
-    connect(m_groupCombo, &QComboBox::activated, this, [this] { OnGroupSelChange(); });
-    connect(m_entryList, &CFoodListBox::SelChange, this, [this] { OnEntrySelChange(); });
-    connect(m_foodList, &CFoodListBox::DoubleClick, this, [this] { OnEat(); });
-    connect(m_eatButton, &QPushButton::clicked, this, [this] { OnEat(); });
-    connect(m_deleteButton, &QPushButton::clicked, this, [this] { OnDelete(); });
-    connect(m_amountOkButton, &QPushButton::clicked, this, [this] { OnAmountOk(); });
-    connect(m_normalButton, &CBitmapButton::clicked, this, [this] { OnNormalOrder(); });
-    connect(m_reverseButton, &CBitmapButton::clicked, this, [this] { OnReverseOrder(); });
-    connect(m_globalButton, &CBitmapButton::clicked, this, [this] { OnGlobalSearch(); });
-    connect(m_localButton, &CBitmapButton::clicked, this, [this] { OnLocalSearch(); });
+    // Every control notification runs through the one guard, so that a handler that fails
+    // is reported and the day goes on.
+    const auto notify = [this](auto* control, auto signal, void (CTavView::*handler)()) {
+        connect(control, signal, this,
+                [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
+    };
+    notify(m_mealCombo, &QComboBox::activated, &CTavView::OnMealSelChange);
+    notify(m_groupCombo, &QComboBox::activated, &CTavView::OnGroupSelChange);
+    notify(m_entryList, &CFoodListBox::SelChange, &CTavView::OnEntrySelChange);
+    notify(m_foodList, &CFoodListBox::DoubleClick, &CTavView::OnEat);
+    notify(m_eatButton, &QPushButton::clicked, &CTavView::OnEat);
+    notify(m_deleteButton, &QPushButton::clicked, &CTavView::OnDelete);
+    notify(m_amountOkButton, &QPushButton::clicked, &CTavView::OnAmountOk);
+    notify(m_normalButton, &CBitmapButton::clicked, &CTavView::OnNormalOrder);
+    notify(m_reverseButton, &CBitmapButton::clicked, &CTavView::OnReverseOrder);
+    notify(m_globalButton, &CBitmapButton::clicked, &CTavView::OnGlobalSearch);
+    notify(m_localButton, &CBitmapButton::clicked, &CTavView::OnLocalSearch);
 }
