@@ -147,4 +147,6 @@ private:
     std::array<std::array<std::string, NUM_VALUE_COLUMNS>, NUM_BAND_ROWS> m_bandText;
     // While a band region is drawn at once, that region; null otherwise.
     QRect m_bandRepaintRect;
+    // Whether the view has been painted yet; until then nothing shown is out of date.
+    bool m_bPainted = false;
 };

@@ -80,6 +80,12 @@ void CTavView::ClearCurrent() {
 }
 
 void CTavView::RepaintBand(const WinRect& rect) {
+    // Before the first paint (the initial update) that paint will draw the whole band from
+    // the totals; drawing now would paint the whole window early, once for every column.
+    if (!m_bPainted) {
+        update(rect.ToQRect());
+        return;
+    }
     const QScopedValueRollback guard(m_bandRepaintRect, rect.ToQRect());
     repaint(m_bandRepaintRect);
 }
@@ -106,6 +112,7 @@ void CTavView::RefreshBandTexts() {
 void CTavView::paintEvent(QPaintEvent* event) {
     const bool bColumnOnly =
         !m_bandRepaintRect.isNull() && m_bandRepaintRect.contains(event->rect());
+    m_bPainted = true;
     QPainter painter(this);
     // The band covers a column's region entirely; anything else is erased first.
     if (!bColumnOnly)
