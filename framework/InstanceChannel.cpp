@@ -1,18 +1,18 @@
 #include "InstanceChannel.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
 
-#include <memory>
+#include <functional>
 
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -21,47 +21,79 @@ constexpr QByteArrayView kPrefix = "[open(\"";
 constexpr QByteArrayView kSuffix = "\")]";
 
 // How long a connection may stay open without completing its message. A sender writes
-// its few bytes at once; this only frees the socket of one that hangs.
+// its few bytes at once; this only frees the channel of one that hangs.
 constexpr int kConnectionLifetimeMs = 5000;
-// How long Listen() waits for an answer on a name that is taken.
-constexpr int kProbeTimeoutMs = 1000;
 
-// Where the socket layer puts the socket of a name: a full path as it is, a bare name in
-// the temporary folder.
-QString SocketPath(const QString& name) {
+// Where the socket of a name lies: a full path as it is, a bare name in the temporary
+// folder; in the file system's encoding.
+QByteArray SocketPath(const QString& name) {
     if (QDir::isAbsolutePath(name))
-        return name;
-    return QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + name;
+        return QFile::encodeName(name);
+    return QFile::encodeName(QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + name);
 }
 
 enum class SocketFile { Missing, Ours, Foreign };
 
 // Only a socket that this user made is talked to or removed: in a shared temporary folder
 // anybody could have made a file of that name.
-SocketFile InspectSocketFile(const QString& path) {
+SocketFile InspectSocketFile(const QByteArray& path) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(path.constData(), &st) != 0)
         return SocketFile::Missing;
     return S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid() ? SocketFile::Ours
                                                             : SocketFile::Foreign;
 }
 
-bool SomebodyAnswers(const QString& name) {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    const bool answered = probe.waitForConnected(kProbeTimeoutMs);
-    probe.abort();
-    return answered;
-}
+// One sender's connection: gathers its bytes until it closes its end, then hands them on;
+// dropped when it sends too much, fails or takes too long. Deletes itself when done.
+class CIncoming : public QObject {
+public:
+    using Done = std::function<void(const QByteArray& message)>;
+
+    CIncoming(unixsocket::UniqueFd fd, Done done, QObject* parent)
+        : QObject(parent), m_fd(std::move(fd)), m_notifier(m_fd.Get(), QSocketNotifier::Read),
+          m_done(std::move(done)) {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &CIncoming::OnReadable);
+        QTimer::singleShot(kConnectionLifetimeMs, this, &CIncoming::Drop);
+    }
+
+private:
+    void OnReadable() {
+        using unixsocket::ReadState;
+        const ReadState state =
+            unixsocket::ReadAvailable(m_fd.Get(), m_buffer, CInstanceChannel::MAX_MESSAGE);
+        if (state == ReadState::Open && m_buffer.size() <= CInstanceChannel::MAX_MESSAGE)
+            return;
+        Drop();
+        if (state == ReadState::Closed)
+            m_done(m_buffer);
+    }
+
+    void Drop() {
+        m_notifier.setEnabled(false);
+        deleteLater();
+    }
+
+    unixsocket::UniqueFd m_fd;
+    // Declared after the descriptor it watches, so that it goes first.
+    QSocketNotifier m_notifier;
+    Done m_done;
+    QByteArray m_buffer;
+};
 
 } // namespace
 
-CInstanceChannel::CInstanceChannel(QObject* parent) : QObject(parent) {
-    connect(&m_server, &QLocalServer::newConnection, this, &CInstanceChannel::OnNewConnection);
-}
+CInstanceChannel::CInstanceChannel(QObject* parent) : QObject(parent) {}
 
-// Closing the server removes its socket file.
-CInstanceChannel::~CInstanceChannel() = default;
+CInstanceChannel::~CInstanceChannel() {
+    if (!IsListening())
+        return;
+    m_notifier.reset();
+    // Only the file this channel made: a later program may have taken the name since.
+    struct stat st {};
+    if (::lstat(m_path.constData(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode)
+        ::unlink(m_path.constData());
+}
 
 QString CInstanceChannel::ServerName() {
     const QString configDir =
@@ -77,51 +109,53 @@ QString CInstanceChannel::ServerName() {
     if (!runtimeDir.isEmpty() && QDir::isAbsolutePath(runtimeDir)) {
         const QString path = QDir::cleanPath(runtimeDir) + QStringLiteral("/tav-%1.sock").arg(id);
         // A socket path must fit the address structure, terminator included.
-        if (QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+        if (unixsocket::FitsAddress(QFile::encodeName(path)))
             return path;
     }
     return QStringLiteral("tav-%1-%2").arg(::geteuid()).arg(id);
 }
 
 bool CInstanceChannel::Listen() {
-    if (m_server.isListening())
+    if (IsListening())
         return true;
-    const QString name = ServerName();
-    switch (InspectSocketFile(SocketPath(name))) {
+    const QByteArray path = SocketPath(ServerName());
+    switch (InspectSocketFile(path)) {
     case SocketFile::Foreign:
         return false;
     case SocketFile::Ours:
-        if (SomebodyAnswers(name))
+        if (unixsocket::SomebodyListens(path))
             return false;
-        QLocalServer::removeServer(name);
+        ::unlink(path.constData());
         break;
     case SocketFile::Missing:
         break;
     }
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    return m_server.listen(name);
+    // Fails also when another program made the file in the meantime.
+    unixsocket::UniqueFd listener = unixsocket::Listen(path);
+    struct stat st {};
+    if (!listener.IsValid() || ::lstat(path.constData(), &st) != 0)
+        return false;
+    m_listener = std::move(listener);
+    m_path = path;
+    m_device = st.st_dev;
+    m_inode = st.st_ino;
+    m_notifier = std::make_unique<QSocketNotifier>(m_listener.Get(), QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this,
+            &CInstanceChannel::OnNewConnection);
+    return true;
 }
 
 bool CInstanceChannel::SendOpen(const QString& path, int timeoutMs) {
-    const QString name = ServerName();
-    if (InspectSocketFile(SocketPath(name)) != SocketFile::Ours)
+    const QDeadlineTimer deadline(timeoutMs);
+    const QByteArray socketPath = SocketPath(ServerName());
+    if (InspectSocketFile(socketPath) != SocketFile::Ours)
         return false;
     const QByteArray message = MakeOpenCommand(QFileInfo(path).absoluteFilePath());
     if (message.size() > MAX_MESSAGE)
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(message);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(timeoutMs))
-            return false;
-    }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
-    return true;
+    // Closing the connection afterwards tells the program that the message is complete.
+    const unixsocket::UniqueFd socket = unixsocket::Connect(socketPath, deadline);
+    return socket.IsValid() && unixsocket::WriteAll(socket.Get(), message, deadline);
 }
 
 QByteArray CInstanceChannel::MakeOpenCommand(const QString& path) {
@@ -148,22 +182,16 @@ std::optional<QString> CInstanceChannel::ParseOpenCommand(const QByteArray& mess
 }
 
 void CInstanceChannel::OnNewConnection() {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        // Shared by the handlers below; freed with them when the socket goes.
-        auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
-            buffer->append(socket->readAll());
-            if (buffer->size() > MAX_MESSAGE)
-                socket->abort();
-        });
-        // The message is complete when the sender closes its end.
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
-            buffer->append(socket->readAll());
-            const std::optional<QString> path = ParseOpenCommand(*buffer);
-            socket->deleteLater();
-            if (path)
-                emit openRequested(*path);
-        });
-        QTimer::singleShot(kConnectionLifetimeMs, socket, [socket] { socket->abort(); });
+    for (;;) {
+        unixsocket::UniqueFd socket = unixsocket::AcceptOwn(m_listener.Get());
+        if (!socket.IsValid())
+            return;
+        new CIncoming(
+            std::move(socket),
+            [this](const QByteArray& message) {
+                if (const std::optional<QString> path = ParseOpenCommand(message))
+                    emit openRequested(*path);
+            },
+            this);
     }
 }

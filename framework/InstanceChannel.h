@@ -1,16 +1,23 @@
 #pragma once
 
+#include "UnixSocket.h"
+
 #include <QByteArray>
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+#include <sys/types.h>
+
+class QSocketNotifier;
 
 // The channel through which a later start of the program hands a day file to the copy
 // that already runs for the same user and configuration folder, so that the file opens
 // there instead of in a second program. The running copy listens on a local socket that
-// only its user can reach; a later start sends one message, [open("PATH")], and exits.
+// only its user can reach (and talks only to processes of its user); a later start sends
+// one message, [open("PATH")], closes its end and exits.
 class CInstanceChannel : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +29,7 @@ public:
 
     // The socket's name for this user and configuration folder ($XDG_CONFIG_HOME, else
     // ~/.config): a full path under $XDG_RUNTIME_DIR when that is set, else a name holding
-    // the user id, which the socket layer places in the temporary folder.
+    // the user id, whose socket lies in the temporary folder.
     static QString ServerName();
 
     // Starts listening on ServerName(). False when another program answers there (it runs
@@ -30,7 +37,7 @@ public:
     // the socket cannot be made. A socket file left by a program that ended without closing
     // it (nobody answers) is removed first.
     bool Listen();
-    bool IsListening() const { return m_server.isListening(); }
+    bool IsListening() const { return m_listener.IsValid(); }
 
     // Hands path, made absolute against the current folder, to the program listening on
     // ServerName(). True once the whole message was written within timeoutMs; false when
@@ -51,5 +58,11 @@ signals:
 private:
     void OnNewConnection();
 
-    QLocalServer m_server;
+    unixsocket::UniqueFd m_listener;
+    // Declared after the descriptor it watches, so that it goes first.
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    // The socket file made by Listen(), by path and identity: only that file is removed.
+    QByteArray m_path;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };

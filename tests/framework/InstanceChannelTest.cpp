@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -13,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -41,16 +41,38 @@ QString SocketPathOf(const QString& name) {
     return QDir::isAbsolutePath(name) ? name : QDir::tempPath() + QLatin1Char('/') + name;
 }
 
+// A connection to the channel made with the system's calls alone, as any client of a
+// local socket makes it.
+int RawConnect() {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(SocketPathOf(CInstanceChannel::ServerName()));
+    EXPECT_LT(size_t(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0)
+        << std::strerror(errno);
+    return fd;
+}
+
+void RawWrite(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0) {
+            ADD_FAILURE() << "write: " << std::strerror(errno);
+            return;
+        }
+        done += n;
+    }
+}
+
 // Sends raw bytes as one connection and closes it, as a sender that does not keep to
 // the protocol would.
 void SendRaw(const QByteArray& bytes) {
-    QLocalSocket socket;
-    socket.connectToServer(CInstanceChannel::ServerName());
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write(bytes);
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
-    }
-    socket.disconnectFromServer();
+    const int fd = RawConnect();
+    RawWrite(fd, bytes);
+    ::close(fd);
 }
 
 // The paths of the open requests seen, once a good request sent after them has arrived:
@@ -202,6 +224,22 @@ TEST(InstanceChannel, MalformedAndOverlongMessagesAreIgnored) {
     EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char(',')).left(200).toStdString();
 }
 
+TEST(InstanceChannel, ASenderThatStallsHoldsUpNobodyAndMayFinishLater) {
+    CInstanceChannel channel;
+    ASSERT_TRUE(channel.Listen());
+    const QByteArray message = CInstanceChannel::MakeOpenCommand(QStringLiteral("/d/slow.lpk"));
+    const int slow = RawConnect();
+    RawWrite(slow, message.left(10));
+    const QStringList meanwhile = RequestsAfter(
+        channel, [] { EXPECT_TRUE(CInstanceChannel::SendOpen(QStringLiteral("/d/b.lpk"), 5000)); });
+    EXPECT_EQ(meanwhile, QStringList{QStringLiteral("/d/b.lpk")});
+    const QStringList later = RequestsAfter(channel, [&] {
+        RawWrite(slow, message.mid(10));
+        ::close(slow);
+    });
+    EXPECT_EQ(later, QStringList{QStringLiteral("/d/slow.lpk")});
+}
+
 TEST(InstanceChannel, SocketIsOnlyForItsUser) {
     CInstanceChannel channel;
     ASSERT_TRUE(channel.Listen());
@@ -263,6 +301,18 @@ TEST(InstanceChannel, ClosingRemovesTheSocket) {
         EXPECT_TRUE(QFileInfo::exists(path));
     }
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(InstanceChannel, ClosingLeavesASocketThatAnotherProgramMadeSince) {
+    const QString path = SocketPathOf(CInstanceChannel::ServerName());
+    {
+        CInstanceChannel channel;
+        ASSERT_TRUE(channel.Listen());
+        ASSERT_TRUE(QFile::remove(path));
+        MakeStaleSocket(path);
+    }
+    EXPECT_TRUE(QFileInfo::exists(path));
+    QFile::remove(path);
 }
 
 } // namespace
