@@ -1,6 +1,7 @@
 #include "TavApp.h"
 
 #include "AboutDlg.h"
+#include "AfterFirstPaint.h"
 #include "CommandIds.h"
 #include "CommandLine.h"
 #include "DocTemplate.h"
@@ -57,10 +58,10 @@ bool CTavApp::InitInstance() {
     frame->setGeometry(frame->screen()->availableGeometry());
     frame->showMaximized();
 
-    if (!frame->isMinimized() && request.kind == StartupRequest::Kind::NewDay)
-        ShowStartupNotice();
-    m_pSplashCloser = std::make_unique<CSplashCloser>(m_splash, frame);
-    m_pSplashCloser->Start();
+    // The notice shows over the frame right after the frame's first picture (with its first
+    // day), so that the picture does not wait for the notice to be made.
+    const bool bNotice = !frame->isMinimized() && request.kind == StartupRequest::Kind::NewDay;
+    CallAfterFirstPaint(frame, [this, bNotice] { StartNotice(bNotice); });
 
     ListenForLaterStarts();
 
@@ -88,9 +89,18 @@ CSplashDlg* CTavApp::GetSplash() const {
     return m_splash;
 }
 
-void CTavApp::ShowStartupNotice() {
-    m_splash = new CSplashDlg(m_pMainWnd);
-    m_splash->ShowOverMainWindow();
+bool CTavApp::IsStartupFinished() const {
+    return m_pSplashCloser != nullptr;
+}
+
+void CTavApp::StartNotice(bool bShow) {
+    if (bShow) {
+        m_splash = new CSplashDlg(m_pMainWnd);
+        m_splash->ShowOverMainWindow();
+    }
+    // The notice's time counts from its showing.
+    m_pSplashCloser = std::make_unique<CSplashCloser>(m_splash, m_pMainWnd);
+    m_pSplashCloser->Start();
 }
 
 void CTavApp::ListenForLaterStarts() {

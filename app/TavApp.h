@@ -20,17 +20,21 @@ public:
 
     // In this order: a day file given while the program runs already is handed to it (and
     // this start ends); dialog colours, profile settings, the day's document template, the
-    // main frame shown maximised, the start-up notice when the command line is empty,
-    // the channel for later starts, then the command line (a new day, nothing, or the day
-    // file it names).
+    // main frame shown maximised, the channel for later starts, then the command line (a
+    // new day, nothing, or the day file it names). Right after the frame's first paint,
+    // before any input is handled, the start-up notice shows over it when the command
+    // line is empty.
     bool InitInstance() override;
     int ExitInstance() override;
 
     // The start-up notice while it is up, else null.
     CSplashDlg* GetSplash() const;
+    // Whether start-up is complete: the frame has been painted and the notice is up when
+    // it is to be.
+    bool IsStartupFinished() const;
 
 private:
-    void ShowStartupNotice();
+    void StartNotice(bool bShow);
     void ListenForLaterStarts();
     void OnAppAbout();
 

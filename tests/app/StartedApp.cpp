@@ -6,6 +6,9 @@
 #include "Profile.h"
 
 #include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,10 @@ StartedApp::StartedApp(const QStringList& args, const std::function<void(FakeMod
         script(ui);
     app.SetCommandLine(args);
     started = app.InitInstance();
+    // Start-up completes in the event loop, after the frame's first paint.
+    if (started) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return app.IsStartupFinished(); }, 5000));
+    }
     QCoreApplication::processEvents();
 }
 

@@ -3,7 +3,11 @@
 #include "MDIChildWnd.h"
 #include "SplashDlg.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMenuBar>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,10 @@ QStringList MenuBarTitles(CMDIFrameWnd* frame) {
 
 const QStringList kNoDayBar{"&File", "&View", "&Help"};
 const QStringList kDayBar{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"};
+
+QString DayFileArg() {
+    return QString::fromStdString(DayFile("monday.lpk"));
+}
 
 TEST(StartupTest, TheCommandLineDecidesTheFirstDayAndTheNotice) {
     const std::string monday = DayFile("monday.lpk");
@@ -45,6 +53,49 @@ TEST(StartupTest, TheCommandLineDecidesTheFirstDayAndTheNotice) {
         if (!c.titles.empty()) {
             EXPECT_TRUE(s.Frame()->MDIGetActive()->isMaximized());
         }
+    }
+}
+
+// The frame's paints and the notice's showing, in the order they happen.
+class StartupEvents : public QObject {
+public:
+    std::vector<std::string> log;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<CMDIFrameWnd*>(watched) &&
+            (log.empty() || log.back() != "frame painted"))
+            log.push_back("frame painted");
+        if (event->type() == QEvent::Show && qobject_cast<CSplashDlg*>(watched))
+            log.push_back("notice shown");
+        return false;
+    }
+};
+
+TEST(StartupTest, TheNoticeComesOverTheFrameOnceItsFirstPictureIsDone) {
+    StartupEvents events;
+    StartedApp s({}, [&](FakeModalUi&) { qApp->installEventFilter(&events); });
+    qApp->removeEventFilter(&events);
+    ASSERT_TRUE(s.started);
+    ASSERT_GE(events.log.size(), 2u);
+    EXPECT_EQ(events.log[0], "frame painted");
+    EXPECT_EQ(events.log[1], "notice shown");
+    EXPECT_EQ(std::count(events.log.begin(), events.log.end(), "notice shown"), 1);
+    ASSERT_NE(s.app.GetSplash(), nullptr);
+    EXPECT_EQ(s.app.GetSplash()->parentWidget(), s.Frame());
+    EXPECT_TRUE(s.app.GetSplash()->isVisible());
+}
+
+TEST(StartupTest, WithoutTheNoticeStartUpCompletesAllTheSame) {
+    for (const QStringList& args : {QStringList{"-e"}, QStringList{DayFileArg()}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        StartupEvents events;
+        StartedApp s(args, [&](FakeModalUi&) { qApp->installEventFilter(&events); });
+        qApp->removeEventFilter(&events);
+        ASSERT_TRUE(s.started);
+        EXPECT_TRUE(s.app.IsStartupFinished());
+        EXPECT_EQ(std::count(events.log.begin(), events.log.end(), "notice shown"), 0);
+        EXPECT_EQ(s.app.GetSplash(), nullptr);
     }
 }
 
