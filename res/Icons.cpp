@@ -1,5 +1,7 @@
 #include "Icons.h"
 
+#include "BitmapIconEngine.h"
+
 #include "CommandIds.h"
 #include "ResourceIds.h"
 
@@ -39,9 +41,21 @@ constexpr ToolbarPicture kToolbarPictures[] = {
     {ID_CONTEXT_HELP, "help-context"},
 };
 
-QIcon IconAt(const QString& path) {
+// The sizes at which a picture was drawn at build time (res/CMakeLists.txt). Each is a
+// separate bitmap, so that every size the program shows, and twice it, is sharp.
+constexpr int kToolbarSizes[] = {24, 48};
+constexpr int kIconSizes[] = {16, 32, 64, 128};
+
+QString BitmapPath(int size, const char* picture) {
+    return QStringLiteral(":/icons/%1/%2.png").arg(size).arg(QLatin1String(picture));
+}
+
+template <size_t N> QIcon IconOf(const char* picture, const int (&sizes)[N]) {
     InitTavIcons();
-    return QIcon(path);
+    QList<CBitmapIconEngine::Bitmap> bitmaps;
+    for (int size : sizes)
+        bitmaps.append({size, BitmapPath(size, picture)});
+    return QIcon(new CBitmapIconEngine(std::move(bitmaps)));
 }
 
 } // namespace
@@ -49,20 +63,23 @@ QIcon IconAt(const QString& path) {
 QString TavIconPath(unsigned commandId) {
     for (const ToolbarPicture& picture : kToolbarPictures) {
         if (picture.commandId == commandId)
-            return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture.file));
+            return BitmapPath(kToolbarSizes[0], picture.file);
     }
     return {};
 }
 
 QIcon TavIcon(unsigned commandId) {
-    const QString path = TavIconPath(commandId);
-    return path.isEmpty() ? QIcon() : IconAt(path);
+    for (const ToolbarPicture& picture : kToolbarPictures) {
+        if (picture.commandId == commandId)
+            return IconOf(picture.file, kToolbarSizes);
+    }
+    return {};
 }
 
 QIcon TavProgramIcon() {
-    return IconAt(QStringLiteral(":/icons/tav.svg"));
+    return IconOf("tav", kIconSizes);
 }
 
 QIcon TavDayIcon() {
-    return IconAt(QStringLiteral(":/icons/tav-day.svg"));
+    return IconOf("tav-day", kIconSizes);
 }

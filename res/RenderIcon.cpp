@@ -1,5 +1,5 @@
-// Build tool: renders an SVG picture to a square PNG of the given size, for the desktop
-// entries that want bitmap icons. Usage: tav_render_icon IN.svg SIZE OUT.png
+// Build tool: renders an SVG picture to a square PNG of the given size, for the program's
+// own pictures and the desktop's bitmap icons. Usage: tav_render_icon IN.svg SIZE OUT.png
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QSet>
 
@@ -43,10 +42,6 @@ int InkedPixels(const QIcon& icon, int side, qreal ratio) {
     return inked;
 }
 
-TEST(Icons, TheScalablePictureFormatIsAvailable) {
-    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("svg"));
-}
-
 TEST(Icons, EveryToolbarCommandHasItsOwnPictureAtEverySize) {
     QSet<QString> paths;
     for (unsigned id : kToolbarCommands) {
@@ -64,6 +59,28 @@ TEST(Icons, EveryToolbarCommandHasItsOwnPictureAtEverySize) {
         }
     }
     EXPECT_EQ(paths.size(), qsizetype(std::size(kToolbarCommands)));
+}
+
+// Each size an icon claims is a bitmap of its own in the resources, drawn at build time:
+// sharp at the size shown and at twice it.
+TEST(Icons, EachSizeShownHasABitmapOfItsOwnAlsoForDenseScreens) {
+    const auto claimsBuiltSizes = [](const QIcon& icon, const QString& pathOf24,
+                                     std::initializer_list<int> sides) {
+        for (int side : sides) {
+            SCOPED_TRACE(side);
+            EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side)));
+            QString path = pathOf24;
+            path.replace(QStringLiteral("/24/"), QStringLiteral("/%1/").arg(side));
+            EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+        }
+    };
+    for (unsigned id : kToolbarCommands) {
+        SCOPED_TRACE(id);
+        claimsBuiltSizes(TavIcon(id), TavIconPath(id), {24, 48});
+    }
+    // Window icons, and the About box's and the notice's enlarged icon.
+    claimsBuiltSizes(TavProgramIcon(), QStringLiteral(":/icons/24/tav.png"), {16, 32, 64, 128});
+    claimsBuiltSizes(TavDayIcon(), QStringLiteral(":/icons/24/tav-day.png"), {16, 32});
 }
 
 TEST(Icons, CommandsOffTheToolbarHaveNoPicture) {
