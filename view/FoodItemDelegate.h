@@ -21,6 +21,7 @@ public:
     CFoodItemDelegate(int wrapWidth, QObject* parent);
 
     void SetWrapWidth(int wrapWidth) { m_nWrapWidth = wrapWidth; }
+    int WrapWidth() const { return m_nWrapWidth; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

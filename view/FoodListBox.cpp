@@ -47,8 +47,10 @@ int CFoodListBox::MeasureHeight(const QString& display) const {
 }
 
 void CFoodListBox::resizeEvent(QResizeEvent* event) {
-    if (event->size().width() != event->oldSize().width()) {
-        m_delegate->SetWrapWidth(WrapWidth());
+    // The viewport's resizes come here too, as when the scroll bar shows, and leave the
+    // width the texts wrap in as it was: only a change of that width measures them again.
+    if (const int wrapWidth = WrapWidth(); wrapWidth != m_delegate->WrapWidth()) {
+        m_delegate->SetWrapWidth(wrapWidth);
         m_model->Remeasure();
     }
     QListView::resizeEvent(event);

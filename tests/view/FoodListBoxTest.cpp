@@ -35,6 +35,29 @@ TEST_F(FoodListBoxTest, AnItemIsAsHighAsItsWrappedText) {
     EXPECT_EQ(list.visualRect(list.model()->index(1, 0)).height(), list.GetItemHeight(1));
 }
 
+TEST_F(FoodListBoxTest, ItemsFollowTheListsWidthButNotTheScrollBarComingAndGoing) {
+    const std::string longName = "131;Chuck, blade roast, all grades, lean and fat, raw  [100g]";
+    list.AddString(longName);
+    const int atStart = list.GetItemHeight(0);
+    // Enough items for the scroll bar to show, then none again: the width the texts wrap in
+    // stays, and so do the heights.
+    for (int i = 0; i < 40; ++i)
+        list.AddString("1;Short ");
+    QApplication::processEvents();
+    EXPECT_EQ(list.GetItemHeight(0), atStart);
+    while (list.GetCount() > 1)
+        list.DeleteString(1);
+    QApplication::processEvents();
+    EXPECT_EQ(list.GetItemHeight(0), atStart);
+
+    list.resize(120, 300);
+    EXPECT_GT(list.GetItemHeight(0), atStart);
+    list.resize(220, 300);
+    EXPECT_EQ(list.GetItemHeight(0), atStart);
+    list.resize(1000, 300);
+    EXPECT_EQ(list.GetItemHeight(0), LineHeight());
+}
+
 TEST_F(FoodListBoxTest, ShowsADashInPlaceOfTheIndex) {
     list.AddString("12;Croaker, Atlantic ");
     EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("- Croaker, Atlantic "));
