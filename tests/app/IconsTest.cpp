@@ -1,5 +1,6 @@
 #include "Icons.h"
 #include "CommandIds.h"
+#include "Menus.h"
 #include "ResourceIds.h"
 
 #include <QFile>
@@ -9,25 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
-const unsigned kToolbarCommands[] = {
-    ID_FILE_NEW,
-    ID_FILE_OPEN,
-    ID_FILE_SAVE,
-    ID_FILE_PRINT,
-    ID_APP_ABOUT,
-    ID_FIND_LOWEST,
-    ID_FIND_HIGHEST,
-    ID_EDIT_CUT,
-    ID_EDIT_COPY,
-    ID_EDIT_PASTE,
-    ID_EDIT_CLEAR,
-    ID_OPTIONS_SCREEN_COLOR,
-    ID_OPTIONS_SEARCH_MODE,
-    ID_OPTIONS_GROUPS_MODE,
-    ID_CONTEXT_HELP,
-};
+// The toolbar's commands, without the gaps between its groups.
+std::vector<unsigned> ToolbarCommands() {
+    std::vector<unsigned> ids;
+    for (unsigned id : ToolbarButtons()) {
+        if (id != 0)
+            ids.push_back(id);
+    }
+    return ids;
+}
 
 // How many pixels of an icon drawn at side x side device pixels are not transparent.
 int InkedPixels(const QIcon& icon, int side, qreal ratio) {
@@ -44,7 +39,7 @@ int InkedPixels(const QIcon& icon, int side, qreal ratio) {
 
 TEST(Icons, EveryToolbarCommandHasItsOwnPictureAtEverySize) {
     QSet<QString> paths;
-    for (unsigned id : kToolbarCommands) {
+    for (unsigned id : ToolbarCommands()) {
         SCOPED_TRACE(id);
         const QString path = TavIconPath(id);
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
@@ -58,7 +53,7 @@ TEST(Icons, EveryToolbarCommandHasItsOwnPictureAtEverySize) {
             EXPECT_GT(InkedPixels(icon, 24, ratio), 24 * 24 * ratio * ratio / 6);
         }
     }
-    EXPECT_EQ(paths.size(), qsizetype(std::size(kToolbarCommands)));
+    EXPECT_EQ(paths.size(), qsizetype(ToolbarCommands().size()));
 }
 
 // Each size an icon claims is a bitmap of its own in the resources, drawn at build time:
@@ -74,7 +69,7 @@ TEST(Icons, EachSizeShownHasABitmapOfItsOwnAlsoForDenseScreens) {
             EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
         }
     };
-    for (unsigned id : kToolbarCommands) {
+    for (unsigned id : ToolbarCommands()) {
         SCOPED_TRACE(id);
         claimsBuiltSizes(TavIcon(id), TavIconPath(id), {24, 48});
     }

@@ -4,6 +4,7 @@
 #include "HelpTopics.h"
 #include "HelpWindow.h"
 #include "Icons.h"
+#include "Menus.h"
 #include "ResourceIds.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 // Readable failures.
 void PrintTo(const QUrl& url, std::ostream* os) {
@@ -89,76 +91,29 @@ QStringList LinksOf(const QString& html) {
     return links;
 }
 
-TEST(HelpTopics, EveryToolbarCommandHasATopic) {
-    const unsigned toolbar[] = {
-        ID_FILE_NEW,
-        ID_FILE_OPEN,
-        ID_FILE_SAVE,
-        ID_FILE_PRINT,
-        ID_APP_ABOUT,
-        ID_FIND_LOWEST,
-        ID_FIND_HIGHEST,
-        ID_EDIT_CUT,
-        ID_EDIT_COPY,
-        ID_EDIT_PASTE,
-        ID_EDIT_CLEAR,
-        ID_OPTIONS_SCREEN_COLOR,
-        ID_OPTIONS_SEARCH_MODE,
-        ID_OPTIONS_GROUPS_MODE,
-        ID_CONTEXT_HELP,
-    };
-    for (unsigned id : toolbar) {
-        SCOPED_TRACE(id);
-        EXPECT_TRUE(TopicResolves(HelpTopicForCommand(id)));
+// Every command the user can reach: the items of both menu bars, the toolbar's buttons, the
+// accelerator keys, and the recent-file entries that stand for one menu line.
+std::vector<unsigned> ReachableCommands() {
+    std::vector<unsigned> ids;
+    for (const MenuTemplate menu : {NoDayMenu(), DayMenu()}) {
+        for (const MenuItem& item : menu) {
+            if (item.kind == MenuItem::Kind::Command)
+                ids.push_back(item.id);
+        }
     }
+    for (unsigned id : ToolbarButtons()) {
+        if (id != 0)
+            ids.push_back(id);
+    }
+    for (const Accelerator& key : MainAccelerators())
+        ids.push_back(key.id);
+    for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE4; ++id)
+        ids.push_back(id);
+    return ids;
 }
 
-TEST(HelpTopics, EveryFrameworkAndMenuCommandHasATopic) {
-    const unsigned commands[] = {
-        ID_FILE_NEW,
-        ID_FILE_OPEN,
-        ID_FILE_CLOSE,
-        ID_FILE_SAVE,
-        ID_FILE_SAVE_AS,
-        ID_FILE_PRINT_SETUP,
-        ID_FILE_PRINT,
-        ID_FILE_MRU_FILE1,
-        ID_FILE_MRU_FILE1 + 1,
-        ID_FILE_MRU_FILE1 + 2,
-        ID_FILE_MRU_FILE4,
-        ID_EDIT_CLEAR,
-        ID_EDIT_COPY,
-        ID_EDIT_CUT,
-        ID_EDIT_PASTE,
-        ID_EDIT_UNDO,
-        ID_WINDOW_ARRANGE,
-        ID_WINDOW_CASCADE,
-        ID_WINDOW_TILE_HORZ,
-        ID_APP_ABOUT,
-        ID_APP_EXIT,
-        ID_HELP_INDEX,
-        ID_HELP_USING,
-        ID_CONTEXT_HELP,
-        ID_HELP,
-        ID_DEFAULT_HELP,
-        ID_NEXT_PANE,
-        ID_PREV_PANE,
-        ID_VIEW_TOOLBAR,
-        ID_VIEW_STATUS_BAR,
-        ID_OPTIONS_SEARCH_MODE,
-        ID_OPTIONS_GROUPS_MODE,
-        ID_OPTIONS_PRINTER_FONT,
-        ID_VIEW_NUTRIENT_CHART,
-        ID_OPTIONS_SCREEN_COLOR,
-        ID_OPTIONS_GRAM_QUICK_INPUT,
-        ID_OPTIONS_OUNCE_QUICK_INPUT,
-        ID_OPTIONS_SERVING_QUICK_INPUT,
-        ID_OPTIONS_LEFT_QUICK_INPUT,
-        ID_FIND_LOWEST,
-        ID_FIND_HIGHEST,
-        ID_OPTIONS_REVERSE_GROUPS,
-    };
-    for (unsigned id : commands) {
+TEST(HelpTopics, EveryCommandOfTheMenusToolbarAndKeysHasATopic) {
+    for (unsigned id : ReachableCommands()) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(TopicResolves(HelpTopicForCommand(id)));
     }
