@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps configure build run test sanitize fuzz fuzz-smoke bench format install
+.PHONY: deps configure build run test sanitize fuzz fuzz-smoke bench format format-check install
 
 deps:
 	scripts/install-deps
@@ -41,6 +41,9 @@ bench: build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 install: build
 	cmake --install $(BUILD)

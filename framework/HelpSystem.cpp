@@ -52,7 +52,9 @@ CHelpSystem::~CHelpSystem() {
     delete m_window;
 }
 
-CHelpWindow* CHelpSystem::Window() const { return m_window; }
+CHelpWindow* CHelpSystem::Window() const {
+    return m_window;
+}
 
 void CHelpSystem::ShowIndex() {
     ShowTopic(QString::fromLatin1(HELP_TOPIC_INDEX));
