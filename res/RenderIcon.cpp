@@ -23,5 +23,7 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    return image.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    // Stored uncompressed: the program reads these at start, where inflating costs more
+    // than the few more bytes of the executable.
+    return image.save(QString::fromLocal8Bit(argv[3]), "PNG", 100) ? 0 : 1;
 }
