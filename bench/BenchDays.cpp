@@ -13,4 +13,17 @@ DayMeals BuiltInDay(std::size_t entries) {
     return day;
 }
 
+void TotalDay(benchmark::State& state, const DayMeals& day) {
+    std::size_t entries = 0;
+    for (const CMeal& meal : day)
+        entries += meal.size();
+    for (auto _ : state) {
+        CNutrients total;
+        for (const CMeal& meal : day)
+            total += GetMealTotal(meal);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * entries));
+}
+
 } // namespace bench

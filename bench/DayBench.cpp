@@ -3,30 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
 
-std::size_t EntryCount(const DayMeals& day) {
-    std::size_t entries = 0;
-    for (const CMeal& meal : day)
-        entries += meal.size();
-    return entries;
-}
-
-// The view's initial totals: every meal's total and the day's.
-void TotalDay(benchmark::State& state, const DayMeals& day) {
-    for (auto _ : state) {
-        CNutrients total;
-        for (const CMeal& meal : day)
-            total += GetMealTotal(meal);
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * EntryCount(day)));
-}
-
 void BM_TotalLargestDay(benchmark::State& state) {
-    TotalDay(state, bench::BuiltInDay(MAX_DAY_ENTRIES));
+    bench::TotalDay(state, bench::BuiltInDay(MAX_DAY_ENTRIES));
 }
 BENCHMARK(BM_TotalLargestDay);
 

@@ -30,28 +30,18 @@ DayMeals PersonalDay() {
     return day;
 }
 
-void TotalDay(benchmark::State& state, const DayMeals& day) {
-    for (auto _ : state) {
-        CNutrients total;
-        for (const CMeal& meal : day)
-            total += GetMealTotal(meal);
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * DAY_ENTRIES));
-}
-
 void BM_TotalPersonalEntriesAtFileEnd(benchmark::State& state) {
     WritePersonalFile();
     theUserFoodFile.Open("userfood.txt");
     if (theUserFoodFile.GetCount() != FILE_LINES)
         state.SkipWithError("personal food file not counted");
-    TotalDay(state, PersonalDay());
+    bench::TotalDay(state, PersonalDay());
     theUserFoodFile.Close();
 }
 BENCHMARK(BM_TotalPersonalEntriesAtFileEnd);
 
 void BM_TotalBuiltInEntries(benchmark::State& state) {
-    TotalDay(state, bench::BuiltInDay(DAY_ENTRIES));
+    bench::TotalDay(state, bench::BuiltInDay(DAY_ENTRIES));
 }
 BENCHMARK(BM_TotalBuiltInEntries);
 
