@@ -1,5 +1,7 @@
 #include "BitmapIconEngine.h"
 
+#include "PixelImage.h"
+
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
@@ -29,7 +31,7 @@ QPixmap CBitmapIconEngine::Normal(const QSize& size) {
             break;
         }
     }
-    QPixmap picture(source->path);
+    QPixmap picture = QPixmap::fromImage(LoadPixelImage(source->path));
     if (!picture.isNull() && picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_shown.insert(key, picture);

@@ -47,7 +47,7 @@ constexpr int kToolbarSizes[] = {24, 48};
 constexpr int kIconSizes[] = {16, 32, 64, 128};
 
 QString BitmapPath(int size, const char* picture) {
-    return QStringLiteral(":/icons/%1/%2.png").arg(size).arg(QLatin1String(picture));
+    return QStringLiteral(":/icons/%1/%2.argb").arg(size).arg(QLatin1String(picture));
 }
 
 template <size_t N> QIcon IconOf(const char* picture, const int (&sizes)[N]) {

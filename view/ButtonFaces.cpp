@@ -1,5 +1,6 @@
 #include "ButtonFaces.h"
 
+#include "PixelImage.h"
 #include "ViewLayout.h"
 
 #include <QString>
@@ -29,5 +30,5 @@ int SortDownFace(int screenHeight) {
 QPixmap LoadButtonFace(int id) {
     static const bool initialised = (InitButtonResources(), true);
     (void)initialised;
-    return QPixmap(QStringLiteral(":/buttons/%1.png").arg(id));
+    return QPixmap::fromImage(LoadPixelImage(QStringLiteral(":/buttons/%1.argb").arg(id)));
 }

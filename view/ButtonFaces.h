@@ -2,7 +2,8 @@
 
 #include <QPixmap>
 
-// Bitmap numbers of the bitmap buttons' faces (res/buttons/<number>.png).
+// Bitmap numbers of the bitmap buttons' faces (res/buttons/<number>.png, stored as
+// pixels by the build: PixelImage.h).
 inline constexpr int IDB_SORT_UP = 140;
 inline constexpr int IDB_SORT_DOWN = 141;
 inline constexpr int IDB_SORT_UP_LARGE = 142;

@@ -74,8 +74,8 @@ TEST(Icons, EachSizeShownHasABitmapOfItsOwnAlsoForDenseScreens) {
         claimsBuiltSizes(TavIcon(id), TavIconPath(id), {24, 48});
     }
     // Window icons, and the About box's and the notice's enlarged icon.
-    claimsBuiltSizes(TavProgramIcon(), QStringLiteral(":/icons/24/tav.png"), {16, 32, 64, 128});
-    claimsBuiltSizes(TavDayIcon(), QStringLiteral(":/icons/24/tav-day.png"), {16, 32});
+    claimsBuiltSizes(TavProgramIcon(), QStringLiteral(":/icons/24/tav.argb"), {16, 32, 64, 128});
+    claimsBuiltSizes(TavDayIcon(), QStringLiteral(":/icons/24/tav-day.argb"), {16, 32});
 }
 
 TEST(Icons, CommandsOffTheToolbarHaveNoPicture) {
