@@ -8,11 +8,11 @@
 
 #include <tuple>
 
-// An icon of square bitmaps of a few sizes (PixelImage.h), each read only when first shown: an icon made
-// with QIcon::addFile reads every file at once, and start-up would read them all. A size
-// between the bitmaps' is drawn from the next larger one (else the largest), scaled, so
-// that every size asked for is given. Other modes than Normal are made from it by the
-// application's style, as for any icon.
+// An icon of square bitmaps of a few sizes (PixelImage.h), each read only when first
+// shown: an icon made with QIcon::addFile reads every file at once, and start-up would read
+// them all. A size between the bitmaps' is drawn from the next larger one (else the
+// largest), scaled, so that every size asked for is given. Other modes than Normal are
+// made from it by the application's style, as for any icon.
 class CBitmapIconEngine : public QIconEngine {
 public:
     struct Bitmap {

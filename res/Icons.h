@@ -11,7 +11,8 @@
 void InitTavIcons();
 
 // The resource path of the picture of a toolbar command at the toolbar's size
-// (":/icons/24/file-new.argb", PixelImage.h), or an empty string for a command the toolbar does not show.
+// (":/icons/24/file-new.argb", see PixelImage.h), or an empty string for a command the
+// toolbar does not show.
 QString TavIconPath(unsigned commandId);
 
 // The picture of a toolbar command; a null icon for a command the toolbar does not show.
