@@ -16,7 +16,9 @@
 #include "TavDoc.h"
 #include "TavView.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QScreen>
 
 namespace {
@@ -46,6 +48,7 @@ bool CTavApp::InitInstance() {
         return false;
 
     SetDialogBkColor(QColor(255, 255, 255), QColor(0, 0, 255));
+    UseWholePixelText();
     LoadStdProfileSettings();
     auto docTemplate = std::make_unique<CMultiDocTemplate>(
         IDR_TAVTYPE, [] { return std::make_unique<CTavDoc>(); }, [] { return new CTavView; });
@@ -91,6 +94,15 @@ CSplashDlg* CTavApp::GetSplash() const {
 
 bool CTavApp::IsStartupFinished() const {
     return m_pSplashCloser != nullptr;
+}
+
+void CTavApp::UseWholePixelText() {
+    // Letters fitted to whole pixels: crisp at the day window's small sizes, and each letter
+    // is rasterised once rather than at every fraction of a pixel it falls on, which was a
+    // tenth of the work before the first picture.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QApplication::setFont(font);
 }
 
 void CTavApp::StartNotice(bool bShow) {

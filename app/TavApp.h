@@ -34,6 +34,7 @@ public:
     bool IsStartupFinished() const;
 
 private:
+    static void UseWholePixelText();
     void StartNotice(bool bShow);
     void ListenForLaterStarts();
     void OnAppAbout();
