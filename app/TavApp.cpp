@@ -48,7 +48,7 @@ bool CTavApp::InitInstance() {
         return false;
 
     SetDialogBkColor(QColor(255, 255, 255), QColor(0, 0, 255));
-    UseWholePixelText();
+    UsePlainText();
     LoadStdProfileSettings();
     auto docTemplate = std::make_unique<CMultiDocTemplate>(
         IDR_TAVTYPE, [] { return std::make_unique<CTavDoc>(); }, [] { return new CTavView; });
@@ -96,12 +96,14 @@ bool CTavApp::IsStartupFinished() const {
     return m_pSplashCloser != nullptr;
 }
 
-void CTavApp::UseWholePixelText() {
-    // Letters fitted to whole pixels: crisp at the day window's small sizes, and each letter
-    // is rasterised once rather than at every fraction of a pixel it falls on, which was a
-    // tenth of the work before the first picture.
+void CTavApp::UsePlainText() {
+    // Letters fitted to whole pixels, and Latin text set letter by letter without kerning
+    // or ligatures (scripts that need shaping still get it): crisp at the day window's small
+    // sizes, and a tenth of the work before the first picture was rasterising each letter
+    // at every fraction of a pixel it fell on and shaping every text.
     QFont font = QApplication::font();
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
 }
 

@@ -34,7 +34,7 @@ public:
     bool IsStartupFinished() const;
 
 private:
-    static void UseWholePixelText();
+    static void UsePlainText();
     void StartNotice(bool bShow);
     void ListenForLaterStarts();
     void OnAppAbout();
