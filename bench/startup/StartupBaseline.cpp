@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 
 int main(int argc, char* argv[]) {
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
             toolbar->addAction(menu->addAction(QString::fromLatin1(items[i])));
     }
 
+    // The whole screen also where no window manager carries out the maximising (Xvfb), as
+    // the program does: the comparison is of windows of the same size.
+    window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     return app.exec();
 }
