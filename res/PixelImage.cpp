@@ -1,6 +1,5 @@
 #include "PixelImage.h"
 
-#include <QFile>
 #include <QResource>
 
 #include <cstdint>
@@ -46,15 +45,6 @@ QImage DecodePixelImage(const QByteArray& bytes) {
 }
 
 QImage LoadPixelImage(const QString& path) {
-    // A resource stored uncompressed is read in place, without a copy.
-    if (const QResource resource(path); resource.isValid())
-        return DecodePixelImage(
-            resource.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                          qsizetype(resource.size()))
-                : resource.uncompressedData());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return DecodePixelImage(file.readAll());
+    const QResource resource(path);
+    return resource.isValid() ? DecodePixelImage(resource.uncompressedData()) : QImage();
 }

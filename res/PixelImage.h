@@ -18,5 +18,5 @@ QByteArray EncodePixelImage(const QImage& image);
 // The image a file's bytes hold; a null image for bytes of any other form.
 QImage DecodePixelImage(const QByteArray& bytes);
 
-// The image stored at a path (normally a resource, ":/..."); null when there is none.
+// The image stored as the resource at path (":/..."); null when there is none.
 QImage LoadPixelImage(const QString& path);

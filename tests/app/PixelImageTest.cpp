@@ -59,9 +59,8 @@ TEST(PixelImage, BytesOfAnyOtherFormAreNoImage) {
     }
 }
 
-TEST(PixelImage, AMissingPathIsNoImage) {
+TEST(PixelImage, AMissingResourceIsNoImage) {
     EXPECT_TRUE(LoadPixelImage(QStringLiteral(":/no/such/picture.argb")).isNull());
-    EXPECT_TRUE(LoadPixelImage(QStringLiteral("no-such-file.argb")).isNull());
 }
 
 } // namespace
