@@ -9,11 +9,6 @@ CAccelFilter::CAccelFilter(QWidget* frame, QList<QKeySequence> keys)
     qApp->installEventFilter(this);
 }
 
-void CAccelFilter::AddKey(const QKeySequence& key) {
-    if (!m_keys.contains(key))
-        m_keys.append(key);
-}
-
 bool CAccelFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;

@@ -14,8 +14,6 @@ class CAccelFilter : public QObject {
 public:
     CAccelFilter(QWidget* frame, QList<QKeySequence> keys);
 
-    void AddKey(const QKeySequence& key);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

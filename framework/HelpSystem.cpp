@@ -68,10 +68,6 @@ void CHelpSystem::ShowTopicForCommand(unsigned commandId) {
     ShowTopic(OrIndex(HelpTopicForCommand(commandId)));
 }
 
-void CHelpSystem::ShowTopicForWidget(QWidget* widget) {
-    ShowTopic(OrIndex(HelpTopicForWidget(widget)));
-}
-
 void CHelpSystem::ShowHelpForFocus() {
     QString topic = HelpTopicForWidget(QApplication::focusWidget());
     if (topic.isEmpty())
@@ -90,10 +86,6 @@ void CHelpSystem::BeginContextHelp() {
         return;
     m_contextHelp = true;
     QApplication::setOverrideCursor(QCursor(Qt::WhatsThisCursor));
-}
-
-void CHelpSystem::CancelContextHelp() {
-    EndContextHelp();
 }
 
 void CHelpSystem::EndContextHelp() {

@@ -26,9 +26,6 @@ public:
     void ShowUsingHelp();
     // The topic of a command; the index for a number that has none.
     void ShowTopicForCommand(unsigned commandId);
-    // The topic of widget or its nearest parent that names one (HELP_TOPIC_PROPERTY),
-    // else the index.
-    void ShowTopicForWidget(QWidget* widget);
     // F1: the topic of the focused control, else of the active window, else the index.
     void ShowHelpForFocus();
     // A topic as HelpTopics.h names them.
@@ -39,7 +36,6 @@ public:
     // on the menu bar still open its menus, so that a menu item can be picked; Enter on a
     // highlighted menu item picks it too. Escape ends context help without a topic.
     void BeginContextHelp();
-    void CancelContextHelp();
     bool InContextHelp() const { return m_contextHelp; }
 
     // The manual's window once it was shown, else null.

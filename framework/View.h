@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class CDocument;
-class CMDIChildWnd;
 
 // The base of a document's view: the widget that fills a day's child window, and the
 // first command target of the routing while its window is active.
@@ -17,8 +16,6 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     // Set by the document template before OnInitialUpdate.
     void SetDocument(CDocument* doc) { m_pDocument = doc; }
-    // The child window that holds the view, or null before it is put into one.
-    CMDIChildWnd* GetParentFrame() const;
 
     // Called once, after the view is in its child window and that window is shown.
     virtual void OnInitialUpdate() {}

@@ -46,7 +46,6 @@ public:
     void LoadStdProfileSettings();
 
     void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
 
     // Opens the day file (or activates its window when it is open already); on failure
     // reports why and returns null, leaving no window behind.
