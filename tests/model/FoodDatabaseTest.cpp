@@ -1,5 +1,6 @@
 #include "FoodDatabase.h"
 #include "Food.h"
+#include "NutrientValues.h"
 #include "ResourceIds.h"
 #include "StringTable.h"
 #include "TestFiles.h"
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace {
-
-CNutrients Vec(std::int32_t w, std::int32_t f, std::int32_t s, std::int32_t o, std::int32_t c) {
-    CNutrients v;
-    v.m_lValue = {w, f, s, o, c};
-    return v;
-}
 
 const std::string DELETED = "9999;Food has been deleted from personal database!";
 

@@ -1,15 +1,10 @@
 #include "Food.h"
+#include "NutrientValues.h"
 #include "UserFoodFile.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-CNutrients Vec(std::int32_t w, std::int32_t f, std::int32_t s, std::int32_t o, std::int32_t c) {
-    CNutrients v;
-    v.m_lValue = {w, f, s, o, c};
-    return v;
-}
 
 TEST(Meal, TotalTruncatesEachEntryBeforeTheSum) {
     theUserFoodFile.Close();

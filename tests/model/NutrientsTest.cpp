@@ -1,4 +1,5 @@
 #include "Nutrients.h"
+#include "NutrientValues.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +7,6 @@
 #include <limits>
 
 namespace {
-
-CNutrients Vec(std::int32_t w, std::int32_t f, std::int32_t s, std::int32_t o, std::int32_t c) {
-    CNutrients v;
-    v.m_lValue = {w, f, s, o, c};
-    return v;
-}
 
 TEST(Nutrients, DefaultIsAllZeros) {
     EXPECT_EQ(CNutrients(), Vec(0, 0, 0, 0, 0));

@@ -1,4 +1,5 @@
 #include "UserFoodFile.h"
+#include "NutrientValues.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,6 @@ namespace fs = std::filesystem;
 using modeltest::WriteFile;
 
 using UserFoodFile = modeltest::FolderTest;
-
-CNutrients Vec(std::int32_t w, std::int32_t f, std::int32_t s, std::int32_t o, std::int32_t c) {
-    CNutrients v;
-    v.m_lValue = {w, f, s, o, c};
-    return v;
-}
 
 TEST_F(UserFoodFile, CountsPiecesWhenOpened) {
     struct Case {

@@ -1,4 +1,5 @@
 #include "UserFoodPiece.h"
+#include "NutrientValues.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +7,6 @@
 #include <vector>
 
 namespace {
-
-CNutrients Vec(std::int32_t w, std::int32_t f, std::int32_t s, std::int32_t o, std::int32_t c) {
-    CNutrients v;
-    v.m_lValue = {w, f, s, o, c};
-    return v;
-}
 
 std::vector<std::string> Texts(std::string_view bytes) {
     std::vector<std::string> texts;
