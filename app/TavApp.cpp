@@ -68,6 +68,14 @@ bool CTavApp::InitInstance() {
 
     ListenForLaterStarts();
 
+    // The first day is laid out for the client area that the maximised frame really gets,
+    // which a window manager gives only when it shows the frame: the day is made then,
+    // just in time for the frame's first picture.
+    CallBeforeFirstPaint(frame, [this, request] { OpenFirstDay(request); });
+    return true;
+}
+
+void CTavApp::OpenFirstDay(const StartupRequest& request) {
     switch (request.kind) {
     case StartupRequest::Kind::NewDay:
         OnFileNew();
@@ -78,7 +86,6 @@ bool CTavApp::InitInstance() {
     case StartupRequest::Kind::Nothing:
         break;
     }
-    return true;
 }
 
 int CTavApp::ExitInstance() {

@@ -2,6 +2,7 @@
 
 #include "MDIChildWnd.h"
 #include "SplashDlg.h"
+#include "ViewLayout.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -54,6 +55,16 @@ TEST(StartupTest, TheCommandLineDecidesTheFirstDayAndTheNotice) {
             EXPECT_TRUE(s.Frame()->MDIGetActive()->isMaximized());
         }
     }
+}
+
+TEST(StartupTest, TheFirstDayIsLaidOutForTheClientAreaItsMaximisedWindowGets) {
+    // As the first day of a run.
+    g_bViewLayoutDone = false;
+    StartedApp s({});
+    ASSERT_NE(s.Frame()->MDIGetActive(), nullptr);
+    // The band spans the whole view: its right and bottom edges are the view's.
+    EXPECT_EQ(QSize(g_viewLayout.band.right, g_viewLayout.band.bottom),
+              s.Frame()->MDIGetActive()->widget()->size());
 }
 
 // The frame's paints and the notice's showing, in the order they happen.

@@ -1,0 +1,4 @@
+#pragma once
+
+// Whether the tests run with a window manager on their display.
+bool WithWindowManager();
