@@ -1,6 +1,7 @@
 #include "UserFoodFile.h"
 
 #include "FoodDatabase.h"
+#include "PlainFile.h"
 #include "UserFoodPiece.h"
 
 #include <cerrno>
@@ -35,18 +36,16 @@ FileStamp StampOf(const struct stat& st) {
     return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
+// Only a plain file can be the food file: a folder or a device would never give pieces,
+// and a pipe would keep the program waiting at its start; either counts as no file.
 int OpenForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    // Only a plain file can be the food file; a folder or a pipe would never give pieces.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return OpenPlainFile(path).fd;
 }
+
+// A day names its foods by 16-bit indices, and 65535 is a deleted food whatever the file
+// holds (it stands for "any larger value"): the pieces beyond can never be eaten.
+constexpr std::size_t MAX_USER_FOODS =
+    std::numeric_limits<std::uint16_t>::max() - NUM_BUILTIN_FOODS;
 
 ssize_t ReadAt(int fd, char* buf, std::size_t size, std::uint64_t offset) {
     for (;;) {
@@ -160,7 +159,7 @@ void CUserFoodFile::Open(const std::string& path) {
     struct stat st;
     if (::fstat(m_impl->fd, &st) == 0)
         m_impl->stamp = StampOf(st);
-    m_impl->starts = ScanPieceStarts(m_impl->fd, std::numeric_limits<std::uint16_t>::max());
+    m_impl->starts = ScanPieceStarts(m_impl->fd, MAX_USER_FOODS);
     m_impl->count = static_cast<std::uint16_t>(m_impl->starts.size());
 }
 

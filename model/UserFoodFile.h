@@ -19,12 +19,14 @@ public:
     CUserFoodFile(const CUserFoodFile&) = delete;
     CUserFoodFile& operator=(const CUserFoodFile&) = delete;
 
-    // Closes any open file, then opens and counts `path` (N = 0 when it cannot be opened).
+    // Closes any open file, then opens and counts `path`. N = 0 when it cannot be opened
+    // or is no plain file (a pipe is not waited for).
     void Open(const std::string& path);
     void Close();
 
     bool IsOpen() const;
-    // N, the number of entries counted when the file was opened.
+    // N, the number of entries counted when the file was opened: at most 65301, the
+    // personal foods that the indices 234 to 65534 of a day's entries can name.
     std::uint16_t GetCount() const;
 
     // Name of entry k (0 <= k < N), without the surrounding quotes. An entry that the

@@ -158,6 +158,9 @@ inline constexpr unsigned IDS_HELP_BACK = 21711;         // "Back"
 inline constexpr unsigned IDS_HELP_FORWARD = 21712;      // "Forward"
 inline constexpr unsigned IDS_HELP_INDEX = 21713;        // "Index"
 
+// 21800..21899: file messages beyond the framework's own (below).
+inline constexpr unsigned IDP_FILE_FOLDER_READ_ONLY = 21800; // "Unable to write to %1, its ..."
+
 // The program's own commands; each has its status-bar prompt under the same number.
 inline constexpr unsigned ID_OPTIONS_SEARCH_MODE = 32772;
 inline constexpr unsigned ID_OPTIONS_GROUPS_MODE = 32773;

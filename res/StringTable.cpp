@@ -449,6 +449,9 @@ constexpr StringEntry kStrings[] = {
     {21712, "Forward"},
     {21713, "Index"},
 
+    // File messages beyond the framework's own.
+    {21800, "Unable to write to %1, its folder is read-only."},
+
     // Status-bar prompts of the program's own commands.
     {32772, "Search for specific food names"},
     {32773, "Display food items by groups"},

@@ -1,5 +1,8 @@
 #include "FileBytes.h"
 
+#include "PlainFile.h"
+#include "ReplacementProbe.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -10,8 +13,20 @@
 
 namespace {
 
+ReplacementProbe g_probe = nullptr;
+
+int Probe(ReplacementStep step, int fd) {
+    return g_probe ? g_probe(step, fd) : 0;
+}
+
 FileResult Failure(FileStage stage, int err = errno) {
     return {FileErrorFromErrno(err), stage};
+}
+
+// A folder that takes no new file, or will not let one replace a file it holds (a
+// folder with the sticky bit, where only a file's owner may replace it).
+bool FolderRefuses(int err) {
+    return err == EACCES || err == EPERM;
 }
 
 // Writes everything; 0 or the errno of the failure.
@@ -35,16 +50,21 @@ int CloseChecked(int fd) {
     return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
 }
 
-// Devices and pipes are written where they are. O_NONBLOCK keeps the open of a pipe that
-// nobody reads from from waiting for a reader; the writes themselves then block as usual.
-FileResult WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return Failure(FileStage::Create);
+// Writes the bytes over what fd holds, and closes fd: a plain file is truncated first and
+// flushed to the disk after, a device or pipe just takes the bytes. fd was opened without
+// blocking, so that opening a pipe never waited for a reader; the writes block as usual.
+FileResult WriteInPlace(int fd, const struct stat& st, std::span<const std::uint8_t> bytes) {
+    int err = 0;
     const int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    int err = WriteAll(fd, bytes);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        err = errno;
+    const bool plain = S_ISREG(st.st_mode);
+    if (err == 0 && plain && ::ftruncate(fd, 0) != 0)
+        err = errno;
+    if (err == 0)
+        err = WriteAll(fd, bytes);
+    if (err == 0 && plain && ::fsync(fd) != 0)
+        err = errno;
     const int closeErr = CloseChecked(fd);
     if (err == 0)
         err = closeErr;
@@ -73,31 +93,50 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// Writes the bytes to a new file beside target and renames it over target, which is `old`
+// (nullptr when there is none yet). `refused` tells that the folder would not take the new
+// file, or would not let it replace target.
 FileResult WriteReplacing(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                          const struct stat* old) {
+                          const struct stat* old, bool& refused) {
+    refused = false;
+    // Replacing a file: its owner alone may read the new one until it is complete and
+    // takes the old one's bits, so that nobody whom the old file kept out can open it
+    // meanwhile and keep reading it. A new file has no bits to keep: the umask decides.
+    const mode_t createMode = old ? 0600 : 0666;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
         temp = TempName(target);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100))
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) {
+            refused = FolderRefuses(errno);
             return Failure(FileStage::Create);
+        }
     }
-    if (old) {
-        // Before any byte is written, so a private day is never readable by others.
-        ::fchmod(fd, old->st_mode & 07777);
+    int err = Probe(ReplacementStep::Created, fd);
+    if (err == 0)
+        err = WriteAll(fd, bytes);
+    if (err == 0)
+        err = Probe(ReplacementStep::Written, fd);
+    if (err == 0 && old) {
         // Only root can give the file back to its owner; for anyone else a failure just
-        // leaves the new file theirs, like any file they create.
+        // leaves the new file theirs, like any file they create. Before the mode: a change
+        // of owner may clear the set-id bits.
         [[maybe_unused]] const int owned = ::fchown(fd, old->st_uid, old->st_gid);
+        if (::fchmod(fd, old->st_mode & 07777) != 0)
+            err = errno;
+        if (err == 0)
+            err = Probe(ReplacementStep::ModeSet, fd);
     }
-    int err = WriteAll(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;
     const int closeErr = CloseChecked(fd);
     if (err == 0)
         err = closeErr;
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
         err = errno;
+        refused = FolderRefuses(err);
+    }
     if (err != 0) {
         ::unlink(temp.c_str());
         return Failure(FileStage::Write, err);
@@ -108,42 +147,38 @@ FileResult WriteReplacing(const std::filesystem::path& target, std::span<const s
 
 } // namespace
 
+void SetReplacementProbe(ReplacementProbe probe) {
+    g_probe = probe;
+}
+
 FileResult ReadFileBytes(const std::string& path, std::size_t maxBytes,
                          std::vector<std::uint8_t>& bytes) {
-    // O_NONBLOCK: opening a pipe that nobody writes to must not hang the program.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return Failure(FileStage::Open);
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const FileResult result = Failure(FileStage::Open);
-        ::close(fd);
-        return result;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
+    const PlainFileOpen file = OpenPlainFile(path);
+    if (file.err != 0)
+        return Failure(FileStage::Open, file.err);
+    if (S_ISDIR(file.st.st_mode))
         return Failure(FileStage::Open, EISDIR);
-    }
+    if (file.fd < 0)
+        return {FileError::BadFormat, FileStage::Open};
     constexpr std::size_t CHUNK = 64 * 1024;
     bytes.clear();
-    if (S_ISREG(st.st_mode))
-        bytes.reserve(std::min(maxBytes, static_cast<std::size_t>(st.st_size)));
+    bytes.reserve(std::min(maxBytes, static_cast<std::size_t>(file.st.st_size)));
     while (bytes.size() < maxBytes) {
         const std::size_t had = bytes.size();
         bytes.resize(had + std::min(CHUNK, maxBytes - had));
-        const ssize_t n = ::read(fd, bytes.data() + had, bytes.size() - had);
+        const ssize_t n = ::read(file.fd, bytes.data() + had, bytes.size() - had);
         const int err = n < 0 ? errno : 0;
         bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
         if (err == EINTR)
             continue;
         if (err != 0) {
-            ::close(fd);
+            ::close(file.fd);
             return Failure(FileStage::Read, err);
         }
         if (n == 0)
             break;
     }
-    ::close(fd);
+    ::close(file.fd);
     return {};
 }
 
@@ -157,19 +192,32 @@ FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t>
         if (auto resolved = std::filesystem::canonical(target, ec); !ec)
             target = std::move(resolved);
     }
-    struct stat st;
-    if (::stat(target.c_str(), &st) != 0) {
+    // Opening the old file for writing is what refuses a read-only day: renaming needs no
+    // right to write the old file, only its folder. Without blocking: a pipe without a
+    // reader must not hold the save.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
         if (errno != ENOENT)
             return Failure(FileStage::Create);
-        return WriteReplacing(target, bytes, nullptr);
+        bool refused = false;
+        const FileResult result = WriteReplacing(target, bytes, nullptr, refused);
+        return refused ? FileResult{FileError::FolderReadOnly, FileStage::Create} : result;
     }
-    if (S_ISDIR(st.st_mode))
-        return Failure(FileStage::Create, EISDIR);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const FileResult result = Failure(FileStage::Create);
+        ::close(fd);
+        return result;
+    }
     if (!S_ISREG(st.st_mode))
-        return WriteInPlace(target.string(), bytes);
-    // Renaming needs no right to write the old file, only its folder: a read-only day
-    // must still refuse to be overwritten, as it would refuse to be opened for writing.
-    if (::access(target.c_str(), W_OK) != 0)
-        return Failure(FileStage::Create);
-    return WriteReplacing(target, bytes, &st);
+        return WriteInPlace(fd, st, bytes);
+    bool refused = false;
+    const FileResult result = WriteReplacing(target, bytes, &st, refused);
+    if (!refused) {
+        ::close(fd);
+        return result;
+    }
+    // The folder will not take the new file, but the old one may be written: save it in
+    // place, giving up the safety of the replacement rather than the save.
+    return WriteInPlace(fd, st, bytes);
 }

@@ -10,14 +10,22 @@
 
 // Reads the file at path into `bytes`, at most maxBytes of it: a document format that can
 // never use more needs no more, and a huge file opened by mistake costs no memory.
-// A folder fails as access denied. On failure `bytes` holds no meaning.
+// Only a plain file is read, and opening never waits: a folder fails as access denied, a
+// pipe or a device (which holds no document, and could keep the program waiting for
+// good) as a format error, unread. On failure `bytes` holds no meaning.
 FileResult ReadFileBytes(const std::string& path, std::size_t maxBytes,
                          std::vector<std::uint8_t>& bytes);
 
 // Makes `bytes` the whole content of the file at path, so that a failure at any point
-// leaves the old file as it was: the bytes go to a new file in the same folder, which is
-// flushed to the disk and then renamed over the old one, taking over its permission
-// bits; a file that may not be written is refused as before. A link is followed to the
-// file it names. A device or pipe at path is written in
-// place (renaming over it would remove it); a folder at path fails as access denied.
+// leaves the old file as it was: the bytes go to a new file in the same folder, readable
+// by its owner only until it is complete, which then takes over the old file's permission
+// bits (a save that cannot give them fails), is flushed to the disk and is renamed over
+// the old one. A file that does not exist yet gets the bits that the umask leaves of
+// rw-rw-rw-. A file that may not be written is refused as before.
+// When the folder takes no new file, or will not let the new one replace the old (a
+// folder with the sticky bit), a file that may be written is written in place instead:
+// truncated, written and flushed, without the safety of the replacement. A file that does
+// not exist yet then fails as a read-only folder.
+// A link is followed to the file it names. A device or pipe at path is written in place
+// (renaming over it would remove it); a folder at path fails as access denied.
 FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -45,6 +45,8 @@ unsigned MessageId(const FileResult& result) {
         return IDP_FILE_NOT_FOUND;
     case FileError::AccessDenied:
         return reading ? IDP_FILE_ACCESS_READ : IDP_FILE_ACCESS_WRITE;
+    case FileError::FolderReadOnly:
+        return IDP_FILE_FOLDER_READ_ONLY;
     case FileError::DiskFull:
         return IDP_FILE_DISK_FULL;
     case FileError::Generic:

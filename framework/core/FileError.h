@@ -5,8 +5,9 @@
 // Why reading or writing a document's file failed, as the file messages tell it.
 enum class FileError {
     None,
-    NotFound,     // file or path not found
-    AccessDenied, // refused, read-only, or a folder where a file should be
+    NotFound,       // file or path not found
+    AccessDenied,   // refused, read-only, or a folder where a file should be
+    FolderReadOnly, // a file to be made in a folder that takes no new file
     DiskFull,
     Generic,   // any other input or output error
     BadFormat, // the bytes are not a document of this kind (end of file, bad index, bad class)

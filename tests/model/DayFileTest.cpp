@@ -157,6 +157,8 @@ TEST_F(DayFile, LoadFailuresLeaveTheMealsAlone) {
         {"missing folder", "no-such-folder/day.lpk", {FileError::NotFound, FileStage::Open}},
         {"a file as folder", "plain/day.lpk", {FileError::NotFound, FileStage::Open}},
         {"folder", "folder.lpk", {FileError::AccessDenied, FileStage::Open}},
+        // Endless zeros would read as an empty day.
+        {"device", "/dev/zero", {FileError::BadFormat, FileStage::Open}},
         {"damaged file", "cut.lpk", {FileError::BadFormat, FileStage::Read}},
     };
     for (const auto& c : cases) {

@@ -82,6 +82,20 @@ TEST_F(FoodDatabase, IndicesBeyondThePersonalFileAreDeletedFoods) {
     }
 }
 
+// A day holds 16-bit indices, and 65535 is a deleted food in any case: a longer file adds
+// no food that a day could name.
+TEST_F(FoodDatabase, PersonalFoodsEndWhereTheIndicesOfADayEnd) {
+    std::string text;
+    for (unsigned k = 0; k < 65535 + 10; ++k)
+        text += "\"F" + std::to_string(k) + "\"," + std::to_string(k % 1000 + 1) + "\n";
+    UsePersonalFile(text);
+    EXPECT_EQ(theUserFoodFile.GetCount(), 65535u - 234u);
+    EXPECT_EQ(GetFoodName(65534), "65534;F65300");
+    EXPECT_EQ(GetFoodNutrients(65534, 0), Vec(301, 0, 0, 0, 0));
+    EXPECT_EQ(GetFoodName(65535), DELETED);
+    EXPECT_EQ(GetFoodNutrients(65535, 0), Vec(1, 0, 0, 0, 0));
+}
+
 TEST_F(FoodDatabase, BuiltInNamesAreTheirIndexedStrings) {
     EXPECT_EQ(GetFoodName(0), "0;Anchovy, European [100g");
     EXPECT_EQ(GetFoodName(53), "53;Salmon, Atlantic [100g");

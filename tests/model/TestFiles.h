@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Small file helpers for tests that run in the test's own temporary folder.
 namespace modeltest {
@@ -29,6 +34,19 @@ inline std::vector<std::uint8_t> ReadFile(const std::string& path) {
 
 inline std::string TestDataPath(const std::string& name) {
     return std::string(TAV_TEST_DATA_DIR) + "/" + name;
+}
+
+// Runs `read`, which opens the FIFO at `fifo`, in a thread of its own and returns its
+// result. A read that waits for a writer fails the test after a minute instead of hanging
+// the suite, and is then set free: the FIFO is opened for writing and closed again, so the
+// read sees the FIFO's end.
+template <class Read> auto WithoutWaitingFor(const std::string& fifo, Read read) {
+    auto result = std::async(std::launch::async, read);
+    if (result.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        ADD_FAILURE() << "waited for a writer of " << fifo;
+        ::close(::open(fifo.c_str(), O_RDWR | O_NONBLOCK));
+    }
+    return result.get();
 }
 
 // Runs each test in a folder of its own inside the process's temporary folder, so that

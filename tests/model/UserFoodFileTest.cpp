@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +55,16 @@ TEST_F(UserFoodFile, MissingFileOrFolderGivesNoEntries) {
         EXPECT_EQ(file.GetCount(), 0u);
         EXPECT_EQ(file.GetName(0), "");
     }
+}
+
+TEST_F(UserFoodFile, FifoGivesNoEntriesAndIsNotWaitedFor) {
+    ASSERT_EQ(::mkfifo("userfood.txt", 0600), 0);
+    const auto [open, count] = modeltest::WithoutWaitingFor("userfood.txt", [] {
+        CUserFoodFile file("userfood.txt");
+        return std::pair(file.IsOpen(), file.GetCount());
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(count, 0u);
 }
 
 TEST_F(UserFoodFile, ReadsTextModeFileByEntry) {

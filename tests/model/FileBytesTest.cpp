@@ -1,0 +1,298 @@
+#include "FileBytes.h"
+#include "ReplacementProbe.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using modeltest::ReadFile;
+using modeltest::WriteFile;
+using Bytes = std::vector<std::uint8_t>;
+
+const Bytes OLD_BYTES(12, 0);
+const Bytes NEW_BYTES = {2, 0, 0xFF, 0xFF, 0, 0, 5, 0, 'C', 'F', 'o', 'o', 'd', 53, 0, 150, 0};
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_ino;
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Sets the umask for one test and puts the old one back.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+// While it lives, the process has no power to pass over permission bits or to give files
+// away, so that root meets a read-only folder or file as any other user does.
+class WithoutPowerOverPermissions {
+public:
+    WithoutPowerOverPermissions() {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_CHOWN})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        m_changed = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutPowerOverPermissions() {
+        if (m_changed)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutPowerOverPermissions(const WithoutPowerOverPermissions&) = delete;
+    WithoutPowerOverPermissions& operator=(const WithoutPowerOverPermissions&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
+// What the new file beside the old one looked like at each step of a save.
+struct Seen {
+    std::optional<mode_t> created, written, modeSet;
+};
+Seen g_seen;
+int g_failAtModeSet = 0;
+
+int Watch(ReplacementStep step, int fd) {
+    struct stat st {};
+    ::fstat(fd, &st);
+    const mode_t mode = st.st_mode & 07777;
+    switch (step) {
+    case ReplacementStep::Created:
+        g_seen.created = mode;
+        break;
+    case ReplacementStep::Written:
+        g_seen.written = mode;
+        break;
+    case ReplacementStep::ModeSet:
+        g_seen.modeSet = mode;
+        return g_failAtModeSet;
+    }
+    return 0;
+}
+
+class FileBytes : public modeltest::FolderTest {
+protected:
+    void SetUp() override {
+        FolderTest::SetUp();
+        g_seen = {};
+        g_failAtModeSet = 0;
+        SetReplacementProbe(Watch);
+    }
+    void TearDown() override {
+        SetReplacementProbe(nullptr);
+        FolderTest::TearDown();
+    }
+};
+
+TEST_F(FileBytes, ReplacementIsReadableByItsOwnerOnlyUntilItTakesTheOldBits) {
+    // No umask: a new file made with wider bits than its owner's would show them.
+    const Umask noMask(0);
+    const mode_t modes[] = {0644, 0600, 0666, 0640, 0604, 0200};
+    for (const mode_t mode : modes) {
+        SCOPED_TRACE(mode);
+        WriteFile("day.lpk", OLD_BYTES);
+        ASSERT_EQ(::chmod("day.lpk", mode), 0);
+        g_seen = {};
+        ASSERT_TRUE(WriteFileBytes("day.lpk", NEW_BYTES).ok());
+        EXPECT_EQ(g_seen.created, 0600);
+        EXPECT_EQ(g_seen.written, 0600);
+        EXPECT_EQ(g_seen.modeSet, mode);
+        EXPECT_EQ(ModeOf("day.lpk"), mode);
+        ::chmod("day.lpk", 0600);
+        EXPECT_EQ(ReadFile("day.lpk"), NEW_BYTES);
+    }
+}
+
+TEST_F(FileBytes, FileThatDidNotExistGetsWhatTheUmaskLeaves) {
+    const Umask mask(027);
+    ASSERT_TRUE(WriteFileBytes("day.lpk", NEW_BYTES).ok());
+    EXPECT_EQ(g_seen.created, 0640);
+    EXPECT_FALSE(g_seen.modeSet);
+    EXPECT_EQ(ModeOf("day.lpk"), 0640);
+}
+
+TEST_F(FileBytes, SaveFailsWhenTheNewFileCannotTakeTheOldBits) {
+    WriteFile("day.lpk", OLD_BYTES);
+    ASSERT_EQ(::chmod("day.lpk", 0644), 0);
+    g_failAtModeSet = EPERM;
+    const FileResult result = WriteFileBytes("day.lpk", NEW_BYTES);
+    EXPECT_EQ(result.error, FileError::AccessDenied);
+    EXPECT_EQ(result.stage, FileStage::Write);
+    EXPECT_EQ(ReadFile("day.lpk"), OLD_BYTES);
+    EXPECT_EQ(ModeOf("day.lpk"), 0644);
+    EXPECT_EQ(Listing("."), std::vector<std::string>{"day.lpk"});
+}
+
+// A folder the user may not write, and files the user may or may not write in it.
+class FileBytesInReadOnlyFolder : public FileBytes {
+protected:
+    void SetUp() override {
+        FileBytes::SetUp();
+        fs::create_directory("days");
+        WriteFile("days/mine.lpk", OLD_BYTES);
+        WriteFile("days/locked.lpk", OLD_BYTES);
+        ::chmod("days/mine.lpk", 0640);
+        ::chmod("days/locked.lpk", 0444);
+        ::chmod("days", 0555);
+    }
+    void TearDown() override {
+        ::chmod("days", 0755);
+        FileBytes::TearDown();
+    }
+};
+
+TEST_F(FileBytesInReadOnlyFolder, WritableFileIsWrittenInPlace) {
+    const ino_t inode = InodeOf("days/mine.lpk");
+    {
+        const WithoutPowerOverPermissions asAnyUser;
+        ASSERT_TRUE(WriteFileBytes("days/mine.lpk", NEW_BYTES).ok());
+    }
+    EXPECT_EQ(ReadFile("days/mine.lpk"), NEW_BYTES);
+    EXPECT_EQ(InodeOf("days/mine.lpk"), inode);
+    EXPECT_EQ(ModeOf("days/mine.lpk"), 0640);
+    // Shorter bytes leave nothing of the longer old content behind.
+    {
+        const WithoutPowerOverPermissions asAnyUser;
+        ASSERT_TRUE(WriteFileBytes("days/mine.lpk", Bytes{7}).ok());
+    }
+    EXPECT_EQ(ReadFile("days/mine.lpk"), Bytes{7});
+    EXPECT_EQ(Listing("days"), (std::vector<std::string>{"locked.lpk", "mine.lpk"}));
+}
+
+TEST_F(FileBytesInReadOnlyFolder, FailureSaysWhatCouldNotBeWritten) {
+    struct Case {
+        const char* name;
+        std::string path;
+        FileResult expected;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"read-only file",
+         "days/locked.lpk",
+         {FileError::AccessDenied, FileStage::Create},
+         "Unable to write to days/locked.lpk, it is read-only or opened by someone else."},
+        {"file not there yet",
+         "days/new.lpk",
+         {FileError::FolderReadOnly, FileStage::Create},
+         "Unable to write to days/new.lpk, its folder is read-only."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileResult result;
+        {
+            const WithoutPowerOverPermissions asAnyUser;
+            result = WriteFileBytes(c.path, NEW_BYTES);
+        }
+        EXPECT_EQ(result.error, c.expected.error);
+        EXPECT_EQ(result.stage, c.expected.stage);
+        EXPECT_EQ(FileErrorMessage(result, c.path), c.message);
+        EXPECT_EQ(ReadFile("days/locked.lpk"), OLD_BYTES);
+        EXPECT_EQ(Listing("days"), (std::vector<std::string>{"locked.lpk", "mine.lpk"}));
+    }
+}
+
+TEST_F(FileBytes, ReadOnlyFileInWritableFolderIsRefused) {
+    WriteFile("day.lpk", OLD_BYTES);
+    ::chmod("day.lpk", 0444);
+    FileResult result;
+    {
+        const WithoutPowerOverPermissions asAnyUser;
+        result = WriteFileBytes("day.lpk", NEW_BYTES);
+    }
+    EXPECT_EQ(result.error, FileError::AccessDenied);
+    EXPECT_EQ(result.stage, FileStage::Create);
+    EXPECT_EQ(ReadFile("day.lpk"), OLD_BYTES);
+}
+
+// In a folder with the sticky bit (as /tmp) a file may be written by all, but only its
+// owner (or the folder's) may replace it.
+TEST_F(FileBytes, FileThatOnlyItsOwnerMayReplaceIsWrittenInPlace) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file of another user";
+    fs::create_directory("shared");
+    ::chmod("shared", 01777);
+    WriteFile("shared/day.lpk", OLD_BYTES);
+    ::chmod("shared/day.lpk", 0666);
+    ASSERT_EQ(::chown("shared/day.lpk", 65534, 65534), 0);
+    ASSERT_EQ(::chown("shared", 65534, 65534), 0);
+    const ino_t inode = InodeOf("shared/day.lpk");
+    {
+        const WithoutPowerOverPermissions asAnyUser;
+        ASSERT_TRUE(WriteFileBytes("shared/day.lpk", NEW_BYTES).ok());
+    }
+    EXPECT_EQ(ReadFile("shared/day.lpk"), NEW_BYTES);
+    EXPECT_EQ(InodeOf("shared/day.lpk"), inode);
+    EXPECT_EQ(Listing("shared"), std::vector<std::string>{"day.lpk"});
+}
+
+TEST_F(FileBytes, ReadsOnlyPlainFilesAndNeverWaits) {
+    ASSERT_EQ(::mkfifo("silent.lpk", 0600), 0);
+    ASSERT_EQ(::mkfifo("talking.lpk", 0600), 0);
+    // A writer that keeps the FIFO open with bytes in it: they must stay unread.
+    const int writer = ::open("talking.lpk", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "\0\0\0\0\0\0\0\0\0\0\0\0", 12), 12);
+    fs::create_directory("folder.lpk");
+    struct Case {
+        const char* name;
+        std::string path;
+        FileResult expected;
+    };
+    const Case cases[] = {
+        {"FIFO without writer", "silent.lpk", {FileError::BadFormat, FileStage::Open}},
+        {"FIFO with a writer", "talking.lpk", {FileError::BadFormat, FileStage::Open}},
+        {"device", "/dev/zero", {FileError::BadFormat, FileStage::Open}},
+        {"folder", "folder.lpk", {FileError::AccessDenied, FileStage::Open}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes;
+        const FileResult result = modeltest::WithoutWaitingFor(
+            c.path, [&] { return ReadFileBytes(c.path, 1000, bytes); });
+        EXPECT_EQ(result.error, c.expected.error);
+        EXPECT_EQ(result.stage, c.expected.stage);
+    }
+    char left[16];
+    EXPECT_EQ(::read(writer, left, sizeof left), 12);
+    ::close(writer);
+}
+
+} // namespace
