@@ -14,6 +14,26 @@ std::string Trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+bool InMatchingQuotes(const std::string& s) {
+    return s.size() >= 2 && IsQuote(s.front()) && s.back() == s.front();
+}
+
+// A value as it reads from its line (already without the blanks around it).
+std::string Unquote(const std::string& text) {
+    return InMatchingQuotes(text) ? text.substr(1, text.size() - 2) : text;
+}
+
+// The text to write for a value so that Unquote(Trim(text)) gives the value back.
+std::string Quote(const std::string& value) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool blankAtAnEnd = !value.empty() && (blank(value.front()) || blank(value.back()));
+    return blankAtAnEnd || InMatchingQuotes(value) ? '"' + value + '"' : value;
+}
+
 bool EqualNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size())
         return false;
@@ -55,7 +75,7 @@ std::optional<KeyLine> ParseKeyLine(const std::string& line) {
     const size_t eq = c.find('=');
     if (eq == std::string::npos)
         return std::nullopt;
-    KeyLine kl{Trim(c.substr(0, eq)), Trim(c.substr(eq + 1))};
+    KeyLine kl{Trim(c.substr(0, eq)), Unquote(Trim(c.substr(eq + 1)))};
     if (kl.key.empty())
         return std::nullopt;
     return kl;
@@ -124,7 +144,7 @@ bool CIniFile::Set(const std::string& section, const std::string& key, const std
     const std::string trimmedKey = Trim(key);
     if (HasLineBreak(section) || section.find(']') != std::string::npos || HasLineBreak(key) ||
         key.find('=') != std::string::npos || trimmedKey.empty() || trimmedKey[0] == ';' ||
-        trimmedKey[0] == '[' || HasLineBreak(value))
+        trimmedKey[0] == '[' || !CanHoldValue(value))
         return false;
     // A line of our own ends the way the file's lines end.
     const std::string cr = m_bCrLf ? "\r" : "";
@@ -133,7 +153,7 @@ bool CIniFile::Set(const std::string& section, const std::string& key, const std
         if (!m_lines.empty() && !Trim(Content(m_lines.back().text)).empty())
             m_lines.push_back({cr});
         m_lines.push_back({"[" + section + "]" + cr});
-        m_lines.push_back({key + "=" + value + cr});
+        m_lines.push_back({key + "=" + Quote(value) + cr});
         m_bFinalEol = true;
         return true;
     }
@@ -141,7 +161,7 @@ bool CIniFile::Set(const std::string& section, const std::string& key, const std
         const KeyLine old = *ParseKeyLine(m_lines[*line].text);
         // The key keeps the spelling it has in the file; a line that says it already stays.
         if (old.value != value)
-            m_lines[*line].text = old.key + "=" + value + cr;
+            m_lines[*line].text = old.key + "=" + Quote(value) + cr;
         return true;
     }
     // After the section's last line that is not blank, so that the blank lines between
@@ -151,8 +171,13 @@ bool CIniFile::Set(const std::string& section, const std::string& key, const std
         --at;
     if (at == m_lines.size())
         m_bFinalEol = true;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), {key + "=" + value + cr});
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   {key + "=" + Quote(value) + cr});
     return true;
+}
+
+bool CIniFile::CanHoldValue(const std::string& value) {
+    return !HasLineBreak(value);
 }
 
 bool CIniFile::Remove(const std::string& section, const std::string& key) {

@@ -8,13 +8,19 @@
 // functions did: "[Section]" lines open sections, "key=value" lines hold values, both
 // found whatever their (ASCII) case, and every line this class does not change (comments,
 // blank lines, lines it cannot read) is written back exactly as it stood.
+//
+// A value reads back exactly as it was set. The blanks around a value are not part of it,
+// and a value in matching quotes ("..." or '...') reads without them, as the old functions
+// read them; so a value that begins or ends with a blank, or is itself in matching quotes,
+// is written in double quotes.
 class CIniFile {
 public:
     CIniFile() = default;
     explicit CIniFile(const std::string& text);
 
-    // The value of the first key of that name in the first section of that name,
-    // with the blanks around it removed; nullopt when there is no such key.
+    // The value of the first key of that name in the first section of that name, without
+    // the blanks around it and then without one pair of matching quotes around it; nullopt
+    // when there is no such key.
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
 
     // Sets the key's value (a missing section is added at the end, a missing key at the end
@@ -23,6 +29,9 @@ public:
     bool Set(const std::string& section, const std::string& key, const std::string& value);
     // Removes the key's line; true when there was one.
     bool Remove(const std::string& section, const std::string& key);
+
+    // Whether Set can write the value (a line break cannot be written).
+    static bool CanHoldValue(const std::string& value);
 
     std::string Text() const;
 

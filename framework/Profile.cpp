@@ -1,22 +1,33 @@
 #include "Profile.h"
 
+#include "FileBytes.h"
 #include "IniFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
-#include <fcntl.h>
+#include <ctime>
 #include <filesystem>
-#include <optional>
+#include <mutex>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-constexpr size_t kMaxProfileString = 259;
+// The longest path the system takes, so that a path stored in the profile reads back whole.
+constexpr size_t kMaxProfileString = PATH_MAX - 1;
+
+// The profile holds a few hundred bytes; a larger file is none of ours, and reading and
+// parsing it at every paint would stall the program.
+constexpr off_t kMaxProfileBytes = 1 << 20;
+
+// A file's times advance in ticks of the system's coarse clock (whole seconds on some file
+// systems), so a change within the tick of the version read leaves its stamp as it was. A
+// version changed less than this before it was read is read again at the next call rather
+// than trusted.
+constexpr time_t kStampSettleSeconds = 2;
 
 std::string ExecutableName() {
     if (QCoreApplication::instance()) {
@@ -36,98 +47,110 @@ std::string ConfigFolder() {
     return std::string(home ? home : "") + "/.config";
 }
 
-// The file's text; an empty text when the file does not exist, nullopt when it exists but
-// cannot be read (so that a write does not replace what it could not see).
-std::optional<std::string> ReadProfileText(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
-    std::string text;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return std::nullopt;
+// What identifies one version of the file: when any of it differs, the file was changed.
+struct FileStamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1; // -1: no file
+    timespec mtime{};
+    timespec ctime{};
+
+    friend bool operator==(const FileStamp& a, const FileStamp& b) {
+        return a.dev == b.dev && a.ino == b.ino && a.size == b.size &&
+               a.mtime.tv_sec == b.mtime.tv_sec && a.mtime.tv_nsec == b.mtime.tv_nsec &&
+               a.ctime.tv_sec == b.ctime.tv_sec && a.ctime.tv_nsec == b.ctime.tv_nsec;
+    }
+};
+
+bool Settled(const FileStamp& stamp, const timespec& now) {
+    return now.tv_sec - stamp.mtime.tv_sec >= kStampSettleSeconds &&
+           now.tv_sec - stamp.ctime.tv_sec >= kStampSettleSeconds;
+}
+
+// The profile as it was last read. The band reads the profile at every paint: only a
+// changed file is read and parsed again.
+struct CachedProfile {
+    std::string path;
+    FileStamp stamp;
+    bool trusted = false; // false: read the file again at the next call
+    // False when the file exists but cannot be read (a folder, a pipe, a file too large,
+    // a read error): it reads as empty and is never replaced, since a write would lose
+    // what could not be seen.
+    bool readable = false;
+    CIniFile ini;
+};
+
+std::mutex g_mutex;
+CachedProfile g_profile;
+
+// Brings g_profile up to date with the file at path.
+const CachedProfile& Current(const std::string& path) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    struct stat st;
+    FileStamp stamp;
+    bool exists = true;
+    if (::stat(path.c_str(), &st) == 0) {
+        stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    } else if (errno == ENOENT) {
+        exists = false;
+    } else {
+        // A folder on the way that cannot be searched: nothing is known of the file.
+        g_profile = {path, stamp, false, false, {}};
+        return g_profile;
+    }
+    if (g_profile.trusted && g_profile.path == path && g_profile.stamp == stamp)
+        return g_profile;
+    g_profile = {path, stamp, !exists || Settled(stamp, now), !exists, {}};
+    if (exists && S_ISREG(st.st_mode) && st.st_size <= kMaxProfileBytes) {
+        // One byte more than allowed tells a file that grew since stat from one that did not.
+        std::vector<std::uint8_t> bytes;
+        const FileResult read = ReadFileBytes(path, kMaxProfileBytes + 1, bytes);
+        if (read.ok() && bytes.size() <= size_t(kMaxProfileBytes)) {
+            g_profile.ini = CIniFile(std::string(bytes.begin(), bytes.end()));
+            g_profile.readable = true;
+        } else if (read.error == FileError::NotFound) {
+            // Removed since stat: as if it had never been there.
+            g_profile.readable = true;
+            g_profile.trusted = false;
         }
-        text.append(buf, static_cast<size_t>(n));
     }
-    ::close(fd);
-    return text;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Replaces the file by a complete new one: written beside it and renamed over it, so that a
-// crash or a full disk leaves either the old file or the new one, never half of one.
-bool ReplaceProfileText(std::string path, const std::string& text) {
-    std::error_code ec;
-    // A profile kept elsewhere and linked here stays a link.
-    if (std::filesystem::is_symlink(path, ec)) {
-        const auto target = std::filesystem::canonical(path, ec);
-        if (ec)
-            return false;
-        path = target.string();
-    }
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
-template <typename Change> bool ChangeProfile(Change change) {
-    const std::string path = ProfilePath();
-    const auto text = ReadProfileText(path);
-    if (!text)
-        return false;
-    CIniFile ini(*text);
-    if (!change(ini))
-        return false;
-    const std::string changed = ini.Text();
-    return changed == *text || ReplaceProfileText(path, changed);
+    return g_profile;
 }
 
 std::optional<std::string> ReadValue(const std::string& section, const std::string& key) {
-    const auto text = ReadProfileText(ProfilePath());
-    if (!text)
-        return std::nullopt;
-    return CIniFile(*text).Get(section, key);
+    const std::lock_guard lock(g_mutex);
+    return Current(ProfilePath()).ini.Get(section, key);
 }
 
-// The first count characters of a UTF-8 text.
-std::string LeadingCharacters(const std::string& s, size_t count) {
-    size_t i = 0;
-    for (size_t chars = 0; i < s.size() && chars < count; ++chars) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-            ++i;
-    }
-    return s.substr(0, i);
+template <typename Change> bool ChangeProfile(Change change) {
+    const std::lock_guard lock(g_mutex);
+    const std::string path = ProfilePath();
+    const CachedProfile& profile = Current(path);
+    if (!profile.readable)
+        return false;
+    CIniFile ini = profile.ini;
+    if (!change(ini))
+        return false;
+    const std::string text = ini.Text();
+    if (text == profile.ini.Text())
+        return true;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    // Read again at the next call, as a file another program changed.
+    g_profile.trusted = false;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    return WriteFileBytes(path, {bytes, text.size()}).ok();
+}
+
+// The value cut to at most count bytes, never inside a UTF-8 character.
+std::string LeadingBytes(const std::string& s, size_t count) {
+    if (s.size() <= count)
+        return s;
+    size_t end = count;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+        --end;
+    return s.substr(0, end);
 }
 
 } // namespace
@@ -147,12 +170,16 @@ bool WriteProfileInt(const std::string& section, const std::string& key, int nVa
 
 std::string GetProfileString(const std::string& section, const std::string& key,
                              const std::string& strDefault) {
-    return LeadingCharacters(ReadValue(section, key).value_or(strDefault), kMaxProfileString);
+    return LeadingBytes(ReadValue(section, key).value_or(strDefault), kMaxProfileString);
 }
 
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value) {
     return ChangeProfile([&](CIniFile& ini) { return ini.Set(section, key, value); });
+}
+
+bool CanWriteProfileString(const std::string& value) {
+    return CIniFile::CanHoldValue(value);
 }
 
 bool DeleteProfileKey(const std::string& section, const std::string& key) {

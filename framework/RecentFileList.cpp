@@ -33,6 +33,9 @@ void CRecentFileList::ReadList() {
 }
 
 void CRecentFileList::Add(const std::string& path) {
+    // A path the profile cannot store would leave the entries after it written twice.
+    if (!CanWriteProfileString(path))
+        return;
     std::erase(m_names, path);
     m_names.insert(m_names.begin(), path);
     if (m_names.size() > size_t(kSize))

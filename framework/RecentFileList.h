@@ -12,7 +12,8 @@ public:
     // Reads the list from the profile.
     void ReadList();
 
-    // Puts path first (moving it when it is already listed) and writes the list.
+    // Puts path first (moving it when it is already listed) and writes the list. A path the
+    // profile cannot store (one with a line break) is not listed.
     void Add(const std::string& path);
     // Removes entry index (0 = most recent) and writes the list.
     void Remove(int index);

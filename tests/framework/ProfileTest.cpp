@@ -1,4 +1,5 @@
 #include "Profile.h"
+#include "RecentFileList.h"
 
 #include "TestHarness.h"
 
@@ -7,8 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,16 +85,24 @@ struct StringCase {
     std::string expected;
 };
 
-TEST_F(ProfileTest, StringsReadTrimmedAndCutTo259Characters) {
-    const std::string long300(300, 'x');
-    const std::string file300 = "[A]\nk=" + long300 + "\n";
+TEST_F(ProfileTest, StringsReadWithoutTheBlanksAndQuotesAroundThemAndCutTo4095Bytes) {
+    const std::string file4095 = "[A]\nk=" + std::string(4095, 'x') + "\n";
+    const std::string file5000 = "[A]\nk=" + std::string(5000, 'x') + "\n";
     const StringCase cases[] = {
         {"missing key gives the default", "[A]\nj=1\n", "k", "dflt"},
         {"missing file gives the default", kNoFile, "k", "dflt"},
         {"blanks around the value go", "[A]\nk =  a b  \n", "k", "a b"},
         {"value with = in it", "[A]\nk=a=b\n", "k", "a=b"},
         {"empty value", "[A]\nk=\n", "k", ""},
-        {"long value is cut", file300.c_str(), "k", std::string(259, 'x')},
+        {"blanks inside quotes stay", "[A]\nk = \" a b \" \n", "k", " a b "},
+        {"single quotes go too", "[A]\nk='x'\n", "k", "x"},
+        {"empty quotes", "[A]\nk=\"\"\n", "k", ""},
+        {"only one pair of quotes goes", "[A]\nk=\"\"x\"\"\n", "k", "\"x\""},
+        {"unmatched quotes stay", "[A]\nk=\"x'\n", "k", "\"x'"},
+        {"a lone quote stays", "[A]\nk=\"\n", "k", "\""},
+        {"quotes inside stay", "[A]\nk=a \"b\" c\n", "k", "a \"b\" c"},
+        {"a value of 4095 bytes is whole", file4095.c_str(), "k", std::string(4095, 'x')},
+        {"a longer value is cut", file5000.c_str(), "k", std::string(4095, 'x')},
     };
     for (const StringCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,12 +114,35 @@ TEST_F(ProfileTest, StringsReadTrimmedAndCutTo259Characters) {
     EXPECT_EQ(GetProfileString("A", "missing"), "");
 }
 
-TEST_F(ProfileTest, StringsAreCutAtCharactersNotBytes) {
+TEST_F(ProfileTest, StringsAreCutAtCharactersNotInsideThem) {
     std::string value;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 3000; ++i)
         value += "\xc3\xa9"; // é
     WriteProfileString("A", "k", value);
-    EXPECT_EQ(GetProfileString("A", "k"), value.substr(0, 2 * 259));
+    EXPECT_EQ(GetProfileString("A", "k"), value.substr(0, 4094));
+}
+
+TEST_F(ProfileTest, ValuesReadBackExactlyAsWritten) {
+    const std::string longPath = "/" + std::string(4000, 'd') + "/monday .lpk ";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a blank at the end", "/days/monday.lpk "},
+        {"a blank at the start", " /days/monday.lpk"},
+        {"a tab at each end", "\t/days/monday.lpk\t"},
+        {"blanks only", "   "},
+        {"in double quotes", "\"/days/monday.lpk\""},
+        {"in single quotes", "'/days/monday.lpk'"},
+        {"a lone quote", "\""},
+        {"a quote at one end", "\"/days"},
+        {"quotes and blanks", " \" "},
+        {"bytes that are not UTF-8", "/days/caf\xe9.lpk"},
+        {"a path of 4014 bytes with blanks", longPath},
+        {"empty", ""},
+    };
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(WriteProfileString("Recent File List", "File1", value));
+        EXPECT_EQ(GetProfileString("Recent File List", "File1", "-"), value);
+    }
 }
 
 struct WriteCase {
@@ -126,6 +169,9 @@ TEST_F(ProfileTest, WritesChangeOneLineAndKeepEverythingElse) {
         {"file without a last line end", "[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
         {"blanks around an old value", "[A]\n x = 1 \n", "A", "x", "5", "[A]\nx=5\n"},
         {"the same value leaves the file alone", "[A]\n x = 1 \n", "A", "x", "1", "[A]\n x = 1 \n"},
+        {"blanks at an end are kept in quotes", "[A]\nx=1\n", "A", "x", " a ", "[A]\nx=\" a \"\n"},
+        {"a value in quotes is quoted again", kNoFile, "A", "x", "'a'", "[A]\nx=\"'a'\"\n"},
+        {"quotes inside need none", kNoFile, "A", "x", "a \"b\"", "[A]\nx=a \"b\"\n"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +216,9 @@ TEST_F(ProfileTest, WritesThatWouldBreakTheLineStructureAreRefused) {
         EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value));
         EXPECT_EQ(ReadFile(ProfilePath()), before);
     }
+    EXPECT_FALSE(CanWriteProfileString("/days/a\nb.lpk"));
+    EXPECT_FALSE(CanWriteProfileString("/days/a\rb.lpk"));
+    EXPECT_TRUE(CanWriteProfileString(" /days/a=b;c[d].lpk "));
 }
 
 TEST_F(ProfileTest, DeletingAKeyRemovesOnlyItsLine) {
@@ -180,13 +229,110 @@ TEST_F(ProfileTest, DeletingAKeyRemovesOnlyItsLine) {
     EXPECT_EQ(ReadFile(ProfilePath()), "[Recent File List]\nFile1=/a.lpk\n; end\n");
 }
 
+// Runs body on a thread of its own and fails when it has not ended within a deadline; a
+// body stuck opening the FIFO at fifo is then let go by writers, so that nothing hangs.
+void WithDeadline(const std::string& fifo, const std::function<void()>& body) {
+    std::promise<void> done;
+    std::future<void> ended = done.get_future();
+    std::thread thread([&] {
+        body();
+        done.set_value();
+    });
+    if (ended.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the profile's functions are stuck";
+        do {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        } while (ended.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
+    }
+    thread.join();
+}
+
 TEST_F(ProfileTest, AFileThatCannotBeReadReadsAsEmptyAndIsNotReplaced) {
-    // A folder where the file should be cannot be read, whoever runs the test.
-    fs::create_directories(ProfilePath() + "/inside");
-    EXPECT_EQ(GetProfileInt("A", "k", 5), 5);
-    EXPECT_EQ(GetProfileString("A", "k", "d"), "d");
-    EXPECT_FALSE(WriteProfileInt("A", "k", 1));
-    EXPECT_TRUE(fs::is_directory(ProfilePath() + "/inside"));
+    constexpr size_t MiB = 1 << 20;
+    const std::string content = "[A]\nk=7\n";
+    const std::string oversized = content + std::string(MiB + 1 - content.size(), ';');
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::function<bool(const std::string&)> unchanged;
+    } cases[] = {
+        // A folder cannot be read, whoever runs the test.
+        {"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); },
+         [](const std::string& p) { return fs::is_directory(p + "/inside"); }},
+        // Opening a FIFO for reading waits for a writer that never comes.
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const std::string& p) { return fs::is_fifo(p); }},
+        {"larger than 1 MiB", [&](const std::string& p) { WriteFile(p, oversized); },
+         [&](const std::string& p) { return ReadFile(p) == oversized; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(ProfilePath());
+        c.make(ProfilePath());
+        WithDeadline(ProfilePath(), [] {
+            EXPECT_EQ(GetProfileInt("A", "k", 5), 5);
+            EXPECT_EQ(GetProfileString("A", "k", "d"), "d");
+            EXPECT_FALSE(WriteProfileInt("A", "k", 1));
+            EXPECT_FALSE(DeleteProfileKey("A", "k"));
+        });
+        EXPECT_TRUE(c.unchanged(ProfilePath()));
+    }
+}
+
+TEST_F(ProfileTest, AProfileOfOneMiBIsRead) {
+    const std::string content = "[A]\nk=7\n";
+    WriteFile(ProfilePath(), content + std::string((1 << 20) - content.size(), ';'));
+    EXPECT_EQ(GetProfileInt("A", "k", 5), 7);
+}
+
+// Makes a folder in which no file can be made, for whoever runs the test: without its write
+// permission, and for root, whom permissions do not stop, immutable as well.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(std::string folder) : m_folder(std::move(folder)) {
+        fs::permissions(m_folder,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        m_fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &m_flags) == 0) {
+            int flags = m_flags | FS_IMMUTABLE_FL;
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+    }
+    ~UnwritableFolder() {
+        if (m_fd >= 0) {
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
+            ::close(m_fd);
+        }
+        fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+    // Whether a file can still be made there after all.
+    bool Writable() const {
+        const std::string probe = m_folder + "/probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        fs::remove(probe);
+        return true;
+    }
+
+private:
+    std::string m_folder;
+    int m_fd = -1;
+    int m_flags = 0;
+};
+
+TEST_F(ProfileTest, AWritableProfileInAFolderThatIsNotIsWrittenInPlace) {
+    WriteFile(ProfilePath(), "[A]\nk=1\n");
+    const UnwritableFolder folder(fs::path(ProfilePath()).parent_path().string());
+    if (folder.Writable())
+        GTEST_SKIP() << "no folder can be made unwritable here";
+    EXPECT_TRUE(WriteProfileInt("A", "k", 2));
+    EXPECT_EQ(GetProfileInt("A", "k", 5), 2);
+    EXPECT_EQ(ReadFile(ProfilePath()), "[A]\nk=2\n");
 }
 
 TEST_F(ProfileTest, WritingLeavesNoFileBesideTheProfile) {
@@ -244,6 +390,93 @@ TEST_F(ProfilePathTest, AMissingConfigurationFolderIsMadeOnTheFirstWrite) {
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     EXPECT_TRUE(WriteProfileString("A", "k", "v"));
     EXPECT_EQ(GetProfileString("A", "k"), "v");
+}
+
+// Sets the file's modification time.
+void SetModified(const std::string& path, time_t seconds) {
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(ProfilePathTest, AChangeByAnotherWriterIsSeen) {
+    const time_t anHourAgo = ::time(nullptr) - 3600;
+    // Each change keeps what it can of what identifies the file's version (its size, its
+    // modification time), so that little tells the change.
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> change;
+        int expected;
+    } cases[] = {
+        {"replaced by another file of the same size and time",
+         [&](const std::string& p) {
+             WriteFile(p + ".new", "[A]\nk=2\n");
+             SetModified(p + ".new", anHourAgo);
+             fs::rename(p + ".new", p);
+         },
+         2},
+        {"rewritten in place", [&](const std::string& p) { WriteFile(p, "[A]\nk=3\n"); }, 3},
+        {"rewritten in place and its time set back",
+         [&](const std::string& p) {
+             WriteFile(p, "[A]\nk=4\n");
+             SetModified(p, anHourAgo);
+         },
+         4},
+        {"grown", [&](const std::string& p) { WriteFile(p, "[A]\nk=56\n"); }, 56},
+        {"removed", [](const std::string& p) { fs::remove(p); }, 5},
+        {"written by this program", [](const std::string&) { WriteProfileInt("A", "k", 6); }, 6},
+    };
+    // Each case has a profile in a configuration folder of its own, all made first and then
+    // left to settle: a version changed just before it was read is read again at every
+    // call, so only a settled one shows that a change is seen.
+    auto useFolder = [&](size_t i) {
+        setenv("XDG_CONFIG_HOME", (m_saved + "/change" + std::to_string(i)).c_str(), 1);
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        useFolder(i);
+        fs::create_directories(fs::path(ProfilePath()).parent_path());
+        WriteFile(ProfilePath(), "[A]\nk=1\n");
+        SetModified(ProfilePath(), anHourAgo);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        useFolder(i);
+        ASSERT_EQ(GetProfileInt("A", "k", 5), 1);
+        EXPECT_EQ(GetProfileInt("A", "k", 5), 1);
+        cases[i].change(ProfilePath());
+        EXPECT_EQ(GetProfileInt("A", "k", 5), cases[i].expected);
+    }
+}
+
+// The recent-file list keeps its paths in the profile: what it writes it must read back.
+class RecentFilePathsTest : public ProfileTest {};
+
+TEST_F(RecentFilePathsTest, PathsReadBackWhole) {
+    const std::string longDay = "/" + std::string(300, 'd') + "/" + std::string(3000, 'e') + ".lpk";
+    const std::vector<std::string> days = {longDay, "/days/monday.lpk ", " /days/tuesday.lpk",
+                                           "\"/days/quoted.lpk\""};
+    CRecentFileList list;
+    for (auto it = days.rbegin(); it != days.rend(); ++it)
+        list.Add(*it);
+    CRecentFileList read;
+    read.ReadList();
+    ASSERT_EQ(read.GetSize(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(read[i], days[size_t(i)]);
+}
+
+TEST_F(RecentFilePathsTest, APathTheProfileCannotHoldLeavesTheListAsItWas) {
+    CRecentFileList list;
+    list.Add("/days/a.lpk");
+    list.Add("/days/b.lpk");
+    list.Add("/days/new\nline.lpk");
+    ASSERT_EQ(list.GetSize(), 2);
+    EXPECT_EQ(list[0], "/days/b.lpk");
+    CRecentFileList read;
+    read.ReadList();
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_EQ(read[0], "/days/b.lpk");
+    EXPECT_EQ(read[1], "/days/a.lpk");
 }
 
 } // namespace
