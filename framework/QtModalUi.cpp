@@ -18,6 +18,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace {
 
@@ -78,6 +79,14 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog, const QStringList& fil
 }
 
 } // namespace
+
+CQtModalUi::CQtModalUi() {
+    // Qt's dialogs keep their settings through QSettings in the user scope. Below a device
+    // no folder and no file can ever be made, whoever runs the program, so they read nothing
+    // and write nothing. (The user-scope path is one for both formats on this system.)
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 
 MsgResult CQtModalUi::MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
                                  MsgButtons buttons) {

@@ -7,6 +7,11 @@
 // belongs to the active window, else to the main frame.
 class CQtModalUi : public IModalUi {
 public:
+    // Keeps Qt's dialogs from writing their own settings file (the file dialog's history,
+    // the colour dialog's custom colours) beside the profile: the program keeps its
+    // settings in the profile alone.
+    CQtModalUi();
+
     MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
                          MsgButtons buttons) override;
     std::optional<QString> GetOpenFileName(QWidget* owner, const QString& title,

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -15,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -173,6 +178,32 @@ TEST_F(QtModalUiTest, TheSaveDialogAddsTheDefaultSuffix) {
         nullptr, "File Save As", {"Calvorin (*.lpk)", "All Files (*.*)"}, "lpk", "CV1.lpk");
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QFileInfo(*chosen).fileName(), "tuesday.lpk");
+}
+
+TEST_F(QtModalUiTest, TheDialogsWriteNoSettingsFileOfTheirOwn) {
+    WriteFile("monday.lpk", std::string(12, '\0'));
+    WhenModalShows([](QWidget* w) {
+        auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QStringLiteral("monday.lpk"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_TRUE(ui.GetOpenFileName(nullptr, "File Open", {"All Files (*.*)"}).has_value());
+    WhenModalShows([](QWidget* w) {
+        auto* dialog = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        dialog->accept();
+    });
+    std::array<QColor, 16> white;
+    white.fill(Qt::white);
+    EXPECT_EQ(ui.ChooseColor(nullptr, Qt::black, white, true), QColor(1, 2, 3));
+    std::vector<std::string> written;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::getenv("XDG_CONFIG_HOME")))
+        written.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::count(written.begin(), written.end(), "QtProject.conf"), 0)
+        << "in " << std::getenv("XDG_CONFIG_HOME");
 }
 
 } // namespace
