@@ -1,6 +1,11 @@
-# Warnings as errors on the project's own code.
+# The warnings the project's own code is held to. They are errors only with TAV_WERROR
+# (make test, make sanitize, make fuzz): a packager's build with another compiler or
+# optimisation level must not stop on a warning that compiler adds.
 function(tav_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(TAV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # tav_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI])

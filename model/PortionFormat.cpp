@@ -9,8 +9,10 @@ std::string FormatPortion(double x) {
     // A count that is no number (a basis of 0) has no value to show, like a missing value.
     if (!std::isfinite(x))
         return "NA ";
+    // Appended to the sign: GCC 12 at -O3 warns falsely (-Wrestrict) for "-" + text,
+    // which inserts at the front of the string.
     if (x < 0)
-        return "-" + FormatPortion(-x);
+        return std::string("-").append(FormatPortion(-x));
 
     // Round the shortest decimal text that stands for x, not its binary value: an amount of
     // 15 g of a 100 g basis is 0.15 to the user even though the nearest double lies a

@@ -34,6 +34,15 @@ std::string RightAligned(const std::string& text) {
     return Blanks(w < kValueWidth ? kValueWidth - w : 1) + text;
 }
 
+// Built by appending to the "(": GCC 12 at -O3 warns falsely (-Wrestrict) when a string
+// is inserted at the front of another, as "(" + text does.
+std::string InParentheses(const std::string& text) {
+    std::string out = "(";
+    out += text;
+    out += ')';
+    return out;
+}
+
 // The long form when it fits its column with a blank to spare, else the short form, as
 // the printout chooses its headings.
 std::string Heading(const std::string& longText, const std::string& shortText) {
@@ -61,8 +70,8 @@ std::string ColumnHeadings() {
     for (int c = 0; c < NUM_NUTRIENTS; ++c) {
         names += Heading(res::LoadString(IDS_NUTRIENT_NAME_BASE + c),
                          res::LoadString(IDS_NUTRIENT_ABBR_BASE + c));
-        units += Heading("(" + res::LoadString(IDS_UNIT_NAME_BASE + c) + ")",
-                         "(" + res::LoadString(IDS_UNIT_ABBR_BASE + c) + ")");
+        units += Heading(InParentheses(res::LoadString(IDS_UNIT_NAME_BASE + c)),
+                         InParentheses(res::LoadString(IDS_UNIT_ABBR_BASE + c)));
     }
     return names + '\n' + units + '\n';
 }
