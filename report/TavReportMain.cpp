@@ -18,7 +18,7 @@
 
 namespace {
 
-enum class Output { Text, Csv, Foods, Help };
+enum class Output { Text, Csv, Foods, Help, Version };
 
 struct Request {
     Output output = Output::Text;
@@ -50,6 +50,8 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
             output = Output::Foods;
         else if (arg == "--help" || arg == "-h")
             output = Output::Help;
+        else if (arg == "--version")
+            output = Output::Version;
         else
             return std::nullopt;
         if (outputChosen)
@@ -70,6 +72,8 @@ int Run(const Request& request) {
     if (request.output == Output::Help) {
         std::cout << res::LoadString(IDS_REPORT_USAGE) << '\n'
                   << res::LoadString(IDS_REPORT_HELP) << '\n';
+    } else if (request.output == Output::Version) {
+        std::cout << res::FormatString1(IDS_REPORT_VERSION, TAV_VERSION) << '\n';
     } else if (request.output == Output::Foods) {
         std::cout << FormatFoodsCsv();
     } else {

@@ -149,6 +149,7 @@ inline constexpr unsigned IDS_MENU_HELP_ABOUT = 21563;       // "&About Lipomark
 inline constexpr unsigned IDS_REPORT_USAGE = 21600; // "Usage: tav-report [--csv] DAY.lpk\n..."
 inline constexpr unsigned IDS_REPORT_HELP = 21601;  // what the forms of the command do
 inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602; // "tav-report: the report could not ..."
+inline constexpr unsigned IDS_REPORT_VERSION = 21603;      // "tav-report (...) %1", %1 the version
 
 // 21700..21799: window titles and the manual's window.
 inline constexpr unsigned IDS_FRAME_TITLE_FORMAT = 21700; // "%1 - %2": the program, the active day

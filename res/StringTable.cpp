@@ -435,11 +435,14 @@ constexpr StringEntry kStrings[] = {
     {21563, "&About Lipomark..."},
 
     // The tav-report command.
-    {21600, "Usage: tav-report [--csv] DAY.lpk\n       tav-report --foods"},
+    {21600, "Usage: tav-report [--csv] DAY.lpk\n       tav-report --foods\n"
+            "       tav-report --help | --version"},
     {21601, "Writes the nutrient analysis of a day file as text, or as CSV with --csv.\n"
             "With --foods, writes every food with the values of its basis amount as CSV.\n"
+            "With --version, writes the name and version of the program.\n"
             "Personal foods are read from userfood.txt in the current folder."},
     {21602, "tav-report: the report could not be written."},
+    {21603, "tav-report (Calvorin Lipomark) %1"},
 
     // Window titles and the manual's window.
     {21700, "%1 - %2"},

@@ -41,7 +41,7 @@ std::string ShellQuoted(const std::string& arg) {
 RunResult RunReport(const std::vector<std::string>& args) {
     std::string command = ShellQuoted(TAV_REPORT_EXE);
     for (const auto& arg : args)
-        command += " " + ShellQuoted(arg);
+        command.append(" ").append(ShellQuoted(arg));
     command += " >report.out 2>report.err";
     const int raw = std::system(command.c_str());
     RunResult run;
@@ -152,7 +152,9 @@ TEST(TavReport, TextWrapsALongNameInsideTheNameColumn) {
             EXPECT_LE(line->size(), 39u) << *line;
         }
         const std::string piece = nameColumn.substr(4);
-        name += (name.empty() ? "" : " ") + piece.substr(0, piece.find_last_not_of(' ') + 1);
+        if (!name.empty())
+            name += ' ';
+        name += piece.substr(0, piece.find_last_not_of(' ') + 1);
     }
     EXPECT_GT(line - first, 1) << "the name did not wrap";
     EXPECT_EQ(name, "Salad dressing, commercial, mayonnaise, imitation, soybean, no "
@@ -222,8 +224,14 @@ TEST(TavReport, UnreadableDayGivesTheOpenMessageAndStatusOne) {
 
 TEST(TavReport, WrongUsageGivesTheUsageAndStatusTwo) {
     const std::vector<std::string> cases[] = {
-        {},        {"--bogus", "day.lpk"}, {"a.lpk", "b.lpk"},
-        {"--csv"}, {"--foods", "day.lpk"}, {"--csv", "--foods", "day.lpk"},
+        {},
+        {"--bogus", "day.lpk"},
+        {"a.lpk", "b.lpk"},
+        {"--csv"},
+        {"--foods", "day.lpk"},
+        {"--csv", "--foods", "day.lpk"},
+        {"--version", "day.lpk"},
+        {"--help", "--version"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -234,10 +242,19 @@ TEST(TavReport, WrongUsageGivesTheUsageAndStatusTwo) {
     }
 }
 
-TEST(TavReport, HelpGoesToStandardOutput) {
+TEST(TavReport, HelpGoesToStandardOutputAndNamesEveryOption) {
     const RunResult run = RunReport({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: tav-report", 0), 0u) << run.out;
+    for (const char* option : {"--csv", "--foods", "--help", "--version"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(TavReport, VersionGivesTheProgramsNameAndTheProjectVersion) {
+    const RunResult run = RunReport({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tav-report (Calvorin Lipomark) " TAV_PROJECT_VERSION "\n");
     EXPECT_EQ(run.err, "");
 }
 
