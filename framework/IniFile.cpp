@@ -1,14 +1,16 @@
 #include "IniFile.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
-constexpr const char* kBlanks = " \t";
+// The lines are looked at through views: a lookup copies nothing but the value it finds.
+constexpr std::string_view kBlanks = " \t";
 
-std::string Trim(const std::string& s) {
+std::string_view Trim(std::string_view s) {
     const size_t first = s.find_first_not_of(kBlanks);
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const size_t last = s.find_last_not_of(kBlanks);
     return s.substr(first, last - first + 1);
@@ -18,23 +20,23 @@ bool IsQuote(char c) {
     return c == '"' || c == '\'';
 }
 
-bool InMatchingQuotes(const std::string& s) {
+bool InMatchingQuotes(std::string_view s) {
     return s.size() >= 2 && IsQuote(s.front()) && s.back() == s.front();
 }
 
 // A value as it reads from its line (already without the blanks around it).
-std::string Unquote(const std::string& text) {
+std::string_view Unquote(std::string_view text) {
     return InMatchingQuotes(text) ? text.substr(1, text.size() - 2) : text;
 }
 
 // The text to write for a value so that Unquote(Trim(text)) gives the value back.
 std::string Quote(const std::string& value) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto blank = [](char c) { return kBlanks.find(c) != std::string_view::npos; };
     const bool blankAtAnEnd = !value.empty() && (blank(value.front()) || blank(value.back()));
     return blankAtAnEnd || InMatchingQuotes(value) ? '"' + value + '"' : value;
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
+bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -46,34 +48,34 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 }
 
 // The line without the carriage return of a CR LF line end.
-std::string Content(const std::string& line) {
+std::string_view Content(std::string_view line) {
     if (!line.empty() && line.back() == '\r')
-        return line.substr(0, line.size() - 1);
+        line.remove_suffix(1);
     return line;
 }
 
 // The section name when the line is a section header.
-std::optional<std::string> HeaderName(const std::string& line) {
-    const std::string t = Trim(Content(line));
+std::optional<std::string_view> HeaderName(std::string_view line) {
+    const std::string_view t = Trim(Content(line));
     if (t.empty() || t[0] != '[')
         return std::nullopt;
     const size_t close = t.find(']');
-    return Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
 }
 
 struct KeyLine {
-    std::string key;
-    std::string value;
+    std::string_view key;
+    std::string_view value;
 };
 
 // The key and value when the line is a "key=value" line (not a comment, not a header).
-std::optional<KeyLine> ParseKeyLine(const std::string& line) {
-    const std::string c = Content(line);
-    const std::string t = Trim(c);
+std::optional<KeyLine> ParseKeyLine(std::string_view line) {
+    const std::string_view c = Content(line);
+    const std::string_view t = Trim(c);
     if (t.empty() || t[0] == ';' || t[0] == '[')
         return std::nullopt;
     const size_t eq = c.find('=');
-    if (eq == std::string::npos)
+    if (eq == std::string_view::npos)
         return std::nullopt;
     KeyLine kl{Trim(c.substr(0, eq)), Unquote(Trim(c.substr(eq + 1)))};
     if (kl.key.empty())
@@ -81,8 +83,8 @@ std::optional<KeyLine> ParseKeyLine(const std::string& line) {
     return kl;
 }
 
-bool HasLineBreak(const std::string& s) {
-    return s.find_first_of("\r\n") != std::string::npos;
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
 } // namespace
@@ -137,11 +139,11 @@ std::optional<std::string> CIniFile::Get(const std::string& section, const std::
     const auto line = FindKey(*header, key);
     if (!line)
         return std::nullopt;
-    return ParseKeyLine(m_lines[*line].text)->value;
+    return std::string(ParseKeyLine(m_lines[*line].text)->value);
 }
 
 bool CIniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
-    const std::string trimmedKey = Trim(key);
+    const std::string_view trimmedKey = Trim(key);
     if (HasLineBreak(section) || section.find(']') != std::string::npos || HasLineBreak(key) ||
         key.find('=') != std::string::npos || trimmedKey.empty() || trimmedKey[0] == ';' ||
         trimmedKey[0] == '[' || !CanHoldValue(value))
@@ -161,7 +163,7 @@ bool CIniFile::Set(const std::string& section, const std::string& key, const std
         const KeyLine old = *ParseKeyLine(m_lines[*line].text);
         // The key keeps the spelling it has in the file; a line that says it already stays.
         if (old.value != value)
-            m_lines[*line].text = old.key + "=" + Quote(value) + cr;
+            m_lines[*line].text = std::string(old.key) + "=" + Quote(value) + cr;
         return true;
     }
     // After the section's last line that is not blank, so that the blank lines between

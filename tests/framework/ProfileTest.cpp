@@ -336,8 +336,12 @@ TEST_F(ProfileTest, AWritableProfileInAFolderThatIsNotIsWrittenInPlace) {
 }
 
 TEST_F(ProfileTest, WritingLeavesNoFileBesideTheProfile) {
-    for (int i = 0; i < 5; ++i)
-        WriteProfileInt("A", "k" + std::to_string(i), i);
+    for (int i = 0; i < 5; ++i) {
+        // Appended rather than "k" + ...: GCC 12 at -O3 warns falsely of overlapping copies.
+        std::string key = "k";
+        key += std::to_string(i);
+        WriteProfileInt("A", key, i);
+    }
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(fs::path(ProfilePath()).parent_path()))
         names.push_back(entry.path().filename().string());
