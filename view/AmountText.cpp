@@ -35,3 +35,9 @@ std::uint16_t ParseAmountText(const QString& text) {
 QString AmountText(unsigned amount) {
     return QString::number(amount) + QLatin1Char('g');
 }
+
+std::uint16_t ConfirmedAmount(const QString& text, int selected, const ShownAmount& shown) {
+    if (selected >= 0 && selected == shown.entry && text == AmountText(shown.amount))
+        return shown.amount;
+    return ParseAmountText(text);
+}

@@ -71,6 +71,18 @@ void CFoodListBox::mouseReleaseEvent(QMouseEvent* event) {
         emit SelChange();
 }
 
+QItemSelectionModel::SelectionFlags CFoodListBox::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    // A view lets Ctrl with a click or the space bar take the selected item's selection
+    // away, and a click beside the items clear it; a list box keeps its one selected item.
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::ClearAndSelect;
+    return command;
+}
+
 void CFoodListBox::ResetContent() {
     const QScopedValueRollback guard(m_bProgramChange, true);
     m_model->Clear();

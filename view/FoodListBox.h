@@ -14,7 +14,8 @@ class CFoodItemDelegate;
 // box: changing the contents or the selection from the program never reports a
 // selection change; the user's keys report each change they make, and every click on a
 // list with items reports one when the button is released, whether or not the
-// selection changed.
+// selection changed. Once an item is selected, only the program can leave the list
+// without a selection: no click and no key of the user's takes it away.
 class CFoodListBox : public QListView {
     Q_OBJECT
 public:
@@ -45,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     int WrapWidth() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AmountText.h"
 #include "BandText.h"
 #include "Food.h"
 #include "Nutrients.h"
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CActivationWatch;
 class CBitmapButton;
 class CFoodListBox;
 class CTavDoc;
@@ -88,6 +90,10 @@ private:
     void FillEntryList();
     void OnEat();
     void OnEntrySelChange();
+    // Gives the selected entry the amount the field confirms (ConfirmedAmount): the text
+    // the user typed, or whole the amount SetAmountText last wrote for that entry. So
+    // SetAmountText(a) and then OnAmountOk() applies a to the selected entry as it is,
+    // five digits too.
     void OnAmountOk();
     void OnDelete();
     void OnEditCopy();
@@ -97,7 +103,9 @@ private:
     void ClearMeal();
     void UpdateMealHasEntries(CCmdUI& cmdUI) const;
     void UpdateClipboardHasEntries(CCmdUI& cmdUI) const;
-    void SetAmountText(unsigned amount);
+    // Shows the amount in the amount field and remembers it as shown for the entry
+    // selected now.
+    void SetAmountText(std::uint16_t amount);
     void SetModified();
     CMeal& Meal();
     std::string PortionText(const CFood& entry) const;
@@ -140,7 +148,11 @@ private:
     std::array<CNutrients, NUM_MEALS> m_mealTotal;
     CNutrients m_dayTotal;
     bool m_bNormalOrder = true;
+    // What SetAmountText last wrote into the amount field.
+    ShownAmount m_shownAmount;
 
+    // Tells each activation of the day's window; null outside a child window.
+    CActivationWatch* m_pActivation = nullptr;
     // The controls in creation order, which is the keyboard order.
     std::vector<QWidget*> m_controls;
     // The band's value cell texts as last drawn, [row][value column].

@@ -135,7 +135,7 @@ void CTavView::OnAmountOk() {
         return;
     SetModified();
     CFood& entry = Meal()[selected];
-    const std::uint16_t amount = ParseAmountText(m_amountEdit->text());
+    const std::uint16_t amount = ConfirmedAmount(m_amountEdit->text(), selected, m_shownAmount);
     entry.m_nAmount = amount;
     SetAmountText(amount);
     m_mealTotal[m_nMeal] -= m_current;
@@ -232,6 +232,7 @@ void CTavView::UpdateClipboardHasEntries(CCmdUI& cmdUI) const {
     cmdUI.Enable(!theMealClipboard.empty());
 }
 
-void CTavView::SetAmountText(unsigned amount) {
+void CTavView::SetAmountText(std::uint16_t amount) {
+    m_shownAmount = {m_entryList->GetCurSel(), amount};
     m_amountEdit->setText(AmountText(amount));
 }

@@ -21,6 +21,30 @@ TEST(ParseAmountText, ReadsTheFirstFourCharactersAsASigned16BitNumber) {
     }
 }
 
+TEST(ConfirmedAmount, IsTheShownAmountWholeWhileTheFieldHoldsItsTextForTheSelectedEntry) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int selected;
+        ShownAmount shown;
+        unsigned amount;
+    };
+    const Case cases[] = {
+        {"untouched five digits", "65535g", 2, {2, 65535}, 65535},
+        {"untouched above the typed limit", "12500g", 0, {0, 12500}, 12500},
+        {"untouched zero", "0g", 0, {0, 0}, 0},
+        {"typed over it", "12345", 2, {2, 65535}, 1234},
+        {"typed the digits without g", "65535", 2, {2, 65535}, 6553},
+        {"shown for another entry", "65535g", 1, {2, 65535}, 6553},
+        {"shown for no entry", "65535g", 0, {-1, 65535}, 6553},
+        {"nothing shown yet", "0g", 0, {}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ConfirmedAmount(QString::fromLatin1(c.text), c.selected, c.shown), c.amount);
+    }
+}
+
 TEST(AmountText, IsTheDigitsFollowedByG) {
     EXPECT_EQ(AmountText(150), QStringLiteral("150g"));
     EXPECT_EQ(AmountText(85), QStringLiteral("85g"));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class FoodListBoxTest : public ::testing::Test {
@@ -19,9 +21,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
     int LineHeight() const { return QFontMetrics(list.font()).height(); }
-    void Click(int row) {
+    void Click(int row, Qt::KeyboardModifiers mods = {}) {
         const QModelIndex item = list.model()->index(row, 0);
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(item).center());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, mods, list.visualRect(item).center());
     }
 
     CFoodListBox list{nullptr};
@@ -85,6 +87,34 @@ TEST_F(FoodListBoxTest, EveryClickAndEveryKeyMoveReportsOneSelectionChange) {
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(spy.count(), 3);
     EXPECT_EQ(list.GetCurSel(), 2);
+}
+
+TEST_F(FoodListBoxTest, NoClickOrKeyTakesTheSelectionAway) {
+    list.SetStrings({"1;a", "2;b", "3;c"});
+    Click(1);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int selected;
+    };
+    const Case cases[] = {
+        {"Ctrl+click on the selected item", [&] { Click(1, Qt::ControlModifier); }, 1},
+        {"Ctrl+Space", [&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }, 1},
+        {"click below the items",
+         [&] {
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                               QPoint(10, list.viewport()->height() - 2));
+         },
+         1},
+        {"Ctrl+click on another item", [&] { Click(2, Qt::ControlModifier); }, 2},
+        {"Ctrl+click on that one", [&] { Click(2, Qt::ControlModifier); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(list.GetCurSel(), c.selected);
+        EXPECT_EQ(list.selectionModel()->selectedIndexes().size(), 1);
+    }
 }
 
 TEST_F(FoodListBoxTest, DeletingTheSelectedItemLeavesNothingSelected) {

@@ -121,6 +121,23 @@ TEST_F(MealEditing, TheAmountFieldIsReadAsTheConfirmationRulesSay) {
     }
 }
 
+TEST_F(MealEditing, ConfirmingAnAmountTheUserDidNotTypeKeepsItWhole) {
+    CTavView& view = Open({CMeal{{HERRING, 65535}, {COD, 150}}});
+    C().ClickItem(C().entryList, 0);
+    ASSERT_EQ(C().amountEdit->text(), QStringLiteral("65535g"));
+    C().Click(C().amountOkButton);
+    EXPECT_EQ(Doc().m_meals[0][0].m_nAmount, 65535);
+    EXPECT_EQ(C().amountEdit->text(), QStringLiteral("65535g"));
+    EXPECT_EQ(view.Current(), GetFoodNutrients(HERRING, 65535));
+    ExpectTotalsMatchTheDay();
+
+    // What is typed keeps the four-character rule, also over an entry shown whole.
+    C().TypeAmount(QStringLiteral("12345"));
+    C().Click(C().amountOkButton);
+    EXPECT_EQ(Doc().m_meals[0][0].m_nAmount, 1234);
+    ExpectTotalsMatchTheDay();
+}
+
 TEST_F(MealEditing, AmountOkWithNoEntrySelectedDoesNothing) {
     Open({CMeal{{HERRING, 100}}});
     C().TypeAmount(QStringLiteral("25"));
@@ -159,6 +176,21 @@ TEST_F(MealEditing, DeletingTakesTheEntryOutOfTheMealAndTheTotals) {
         EXPECT_TRUE(view.BandCellText(r, BAND_FOOD_ITEM).empty()) << r;
     EXPECT_EQ(QApplication::focusWidget(), C().deleteButton);
     EXPECT_TRUE(Doc().IsModified());
+    ExpectTotalsMatchTheDay();
+}
+
+TEST_F(MealEditing, CtrlClickOnTheSelectedEntryKeepsItSelectedForDeleteAndAmountOk) {
+    Open({CMeal{{HERRING, 150}, {COD, 100}}});
+    C().ClickItem(C().entryList, 1);
+    const QModelIndex item = C().entryList->model()->index(1, 0);
+    QTest::mouseClick(C().entryList->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      C().entryList->visualRect(item).center());
+    ASSERT_EQ(C().entryList->GetCurSel(), 1);
+    C().TypeAmount(QStringLiteral("25"));
+    C().Click(C().amountOkButton);
+    EXPECT_EQ(Doc().m_meals[0][1], (CFood{COD, 25}));
+    C().Click(C().deleteButton);
+    EXPECT_EQ(Doc().m_meals[0], (CMeal{{HERRING, 150}}));
     ExpectTotalsMatchTheDay();
 }
 
