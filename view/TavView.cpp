@@ -1,11 +1,11 @@
 #include "TavView.h"
 
+#include "ActivationWatch.h"
 #include "CommandIds.h"
 #include "ResourceIds.h"
 #include "TavDoc.h"
 #include "WinApp.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -73,18 +73,11 @@ void CTavView::OnInitialUpdate() {
     DrawColumn(BAND_MEAL_TOTAL, m_mealTotal[m_nMeal]);
     DrawColumn(BAND_DAY_TOTAL, m_dayTotal);
 
-    // Activating a day window gives the focus to "I &Eat", as the view's own focus does,
-    // unless a click into one of its controls has just put the focus there.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        connect(frame, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                    if ((oldState & Qt::WindowActive) || !(newState & Qt::WindowActive))
-                        return;
-                    RecordActiveView();
-                    if (!isAncestorOf(QApplication::focusWidget()))
-                        OnSetFocus();
-                });
-    }
+    // Every activation of the day window gives the focus to "I &Eat", as the view's own
+    // focus does, unless a click into one of its controls is what activates it.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        m_pActivation = new CActivationWatch(
+            frame, [this] { OnSetFocus(); }, this);
 }
 
 void CTavView::focusInEvent(QFocusEvent* event) {

@@ -3,8 +3,11 @@
 // button and the mnemonics are taken here, everything else goes to the focused control.
 #include "TavView.h"
 
+#include "ActivationWatch.h"
+
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -126,6 +129,8 @@ bool CTavView::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusIn:
         RecordActiveView();
+        if (m_pActivation && control)
+            m_pActivation->NoteFocusIn(control, static_cast<const QFocusEvent&>(*event).reason());
         break;
     default:
         break;

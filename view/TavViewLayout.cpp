@@ -4,6 +4,7 @@
 #include "BitmapButton.h"
 #include "ButtonFaces.h"
 #include "CommandRouter.h"
+#include "DropDownListStyle.h"
 #include "FitValidator.h"
 #include "FoodListBox.h"
 #include "ResourceIds.h"
@@ -74,6 +75,7 @@ void CTavView::CreateControls() {
         auto* combo = new QComboBox(this);
         combo->setEditable(false);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setStyle(DropDownListStyle());
         PlaceChooser(combo, r, v.lh);
         add(combo, name);
         return combo;
