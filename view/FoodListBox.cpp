@@ -74,7 +74,7 @@ void CFoodListBox::mouseReleaseEvent(QMouseEvent* event) {
 QItemSelectionModel::SelectionFlags CFoodListBox::selectionCommand(const QModelIndex& index,
                                                                    const QEvent* event) const {
     // A view lets Ctrl with a click or the space bar take the selected item's selection
-    // away, and a click beside the items clear it; a list box keeps its one selected item.
+    // away; a list box keeps its one selected item, also when the click is beside the items.
     const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;

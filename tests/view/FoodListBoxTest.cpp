@@ -91,26 +91,30 @@ TEST_F(FoodListBoxTest, EveryClickAndEveryKeyMoveReportsOneSelectionChange) {
 
 TEST_F(FoodListBoxTest, NoClickOrKeyTakesTheSelectionAway) {
     list.SetStrings({"1;a", "2;b", "3;c"});
-    Click(1);
     struct Case {
         const char* name;
-        std::function<void()> act;
+        std::function<void()> act; // with the second item selected by a click
         int selected;
     };
     const Case cases[] = {
         {"Ctrl+click on the selected item", [&] { Click(1, Qt::ControlModifier); }, 1},
         {"Ctrl+Space", [&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }, 1},
-        {"click below the items",
+        {"Ctrl+click below the items",
          [&] {
-             QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
                                QPoint(10, list.viewport()->height() - 2));
          },
          1},
-        {"Ctrl+click on another item", [&] { Click(2, Qt::ControlModifier); }, 2},
-        {"Ctrl+click on that one", [&] { Click(2, Qt::ControlModifier); }, 2},
+        {"Ctrl+click on another item, twice",
+         [&] {
+             Click(2, Qt::ControlModifier);
+             Click(2, Qt::ControlModifier);
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Click(1);
         c.act();
         EXPECT_EQ(list.GetCurSel(), c.selected);
         EXPECT_EQ(list.selectionModel()->selectedIndexes().size(), 1);
