@@ -44,7 +44,7 @@ bool CTavApp::InitInstance() {
     // The desktop starts the program for every day file opened from it: a running program
     // takes the file, as it took it through the shell's exchange before.
     if (request.kind == StartupRequest::Kind::OpenFile &&
-        CInstanceChannel::SendOpen(QString::fromStdString(request.path), kHandOverMs))
+        CInstanceChannel::SendOpen(QByteArray::fromStdString(request.path), kHandOverMs))
         return false;
 
     SetDialogBkColor(QColor(255, 255, 255), QColor(0, 0, 255));
@@ -130,7 +130,7 @@ void CTavApp::ListenForLaterStarts() {
     if (!m_pChannel->Listen())
         return;
     QObject::connect(m_pChannel.get(), &CInstanceChannel::openRequested, m_pMainWnd,
-                     [this](const QString& path) {
+                     [this](const QByteArray& path) {
                          m_pMainWnd->setWindowState(m_pMainWnd->windowState() &
                                                     ~Qt::WindowMinimized);
                          m_pMainWnd->raise();

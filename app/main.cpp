@@ -8,5 +8,5 @@ int main(int argc, char* argv[]) {
     // Only when the start-up benchmark asks for it.
     CFirstPaintProbe::InstallIfAsked();
     CTavApp theApp;
-    return theApp.Run();
+    return theApp.Run(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "MDIChildWnd.h"
 #include "ModalUi.h"
+#include "PathName.h"
 #include "ResourceIds.h"
 #include "StringTable.h"
 #include "WinApp.h"
@@ -19,6 +20,23 @@ QString LoadQString(unsigned id) {
 // first character that a file name should not hold, with the extension.
 std::string ProposedFileName(const std::string& title, const std::string& extension) {
     return title.substr(0, title.find_first_of(" #%;/\\")) + extension;
+}
+
+// The file dialog knows paths only as text, and text cannot hold every file name (a byte
+// that is not UTF-8 shows as U+FFFD). So a chosen path that shows as the proposed one is
+// the proposed file, and a name chosen in the folder that shows as the proposed one's lies
+// in that folder.
+std::string ChosenPath(const QString& chosen, const std::string& proposed) {
+    if (chosen == QString::fromStdString(proposed))
+        return FullPath(proposed);
+    const size_t slash = proposed.rfind('/');
+    const qsizetype chosenSlash = chosen.lastIndexOf(QLatin1Char('/'));
+    if (slash != std::string::npos && slash > 0 && chosenSlash > 0) {
+        const std::string folder = proposed.substr(0, slash);
+        if (chosen.left(chosenSlash) == QString::fromStdString(folder))
+            return FullPath(folder + chosen.mid(chosenSlash).toStdString());
+    }
+    return FullPath(chosen.toStdString());
 }
 
 } // namespace
@@ -58,7 +76,7 @@ bool CDocCmdTarget::DoSave(const std::string& path) {
             m_template.GetDefaultSuffix(), QString::fromStdString(proposed));
         if (!chosen)
             return false;
-        newName = FullPath(chosen->toStdString());
+        newName = ChosenPath(*chosen, proposed);
     }
     const FileResult result = m_doc.OnSaveDocument(newName);
     if (!result.ok()) {

@@ -4,19 +4,27 @@
 #include "MDIChildWnd.h"
 #include "MDIFrameWnd.h"
 #include "ModalUi.h"
+#include "PathName.h"
 #include "ResourceIds.h"
 #include "StringTable.h"
 #include "View.h"
 #include "WinApp.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMdiArea>
 
-std::string FullPath(const std::string& path) {
-    return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath())
-        .toStdString();
+#include <sys/stat.h>
+
+namespace {
+
+// Whether both paths name one existing file (also through a link or another spelling).
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
+
+} // namespace
 
 CDocTemplate::CDocTemplate(unsigned nIDResource, DocumentFactory makeDocument, ViewFactory makeView)
     : m_nIDResource(nIDResource), m_makeDocument(std::move(makeDocument)),
@@ -50,15 +58,13 @@ CMDIChildWnd* CMultiDocTemplate::FindOpenDocument(const std::string& path) const
     CWinApp* app = CWinApp::Instance();
     if (!app || !app->m_pMainWnd)
         return nullptr;
-    const QFileInfo wanted(QString::fromStdString(FullPath(path)));
+    const std::string wanted = FullPath(path);
     for (CMDIChildWnd* child : app->m_pMainWnd->GetChildren()) {
         const std::string& open = child->GetDocument()->GetPathName();
         if (open.empty())
             continue;
-        const QFileInfo info(QString::fromStdString(open));
         // The same file under another name (a link) is the same day.
-        if (info.absoluteFilePath() == wanted.absoluteFilePath() ||
-            (info.exists() && info.canonicalFilePath() == wanted.canonicalFilePath()))
+        if (FullPath(open) == wanted || SameFile(open, wanted))
             return child;
     }
     return nullptr;

@@ -69,6 +69,3 @@ private:
 
     int m_nUntitledCount = 0;
 };
-
-// The full path that a path given on the command line or typed stands for.
-std::string FullPath(const std::string& path);

@@ -1,28 +1,30 @@
 #include "InstanceChannel.h"
 
+#include "PathName.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QStringDecoder>
-#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
-#include <functional>
+#include <algorithm>
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Last: its macros (None, Bool, ...) clash with names in Qt's headers.
+#include <X11/Xlib.h>
 
 namespace {
 
 constexpr QByteArrayView kPrefix = "[open(\"";
 constexpr QByteArrayView kSuffix = "\")]";
-
-// How long a connection may stay open without completing its message. A sender writes
-// its few bytes at once; this only frees the channel of one that hangs.
-constexpr int kConnectionLifetimeMs = 5000;
 
 // Where the socket of a name lies: a full path as it is, a bare name in the temporary
 // folder; in the file system's encoding.
@@ -44,46 +46,57 @@ SocketFile InspectSocketFile(const QByteArray& path) {
                                                             : SocketFile::Foreign;
 }
 
-// One sender's connection: gathers its bytes until it closes its end, then hands them on;
-// dropped when it sends too much, fails or takes too long. Deletes itself when done.
-class CIncoming : public QObject {
-public:
-    using Done = std::function<void(const QByteArray& message)>;
+} // namespace
 
-    CIncoming(unixsocket::UniqueFd fd, Done done, QObject* parent)
-        : QObject(parent), m_fd(std::move(fd)), m_notifier(m_fd.Get(), QSocketNotifier::Read),
-          m_done(std::move(done)) {
-        connect(&m_notifier, &QSocketNotifier::activated, this, &CIncoming::OnReadable);
-        QTimer::singleShot(kConnectionLifetimeMs, this, &CIncoming::Drop);
+// One sender's connection: gathers its bytes until the sender closes its end.
+class CInstanceChannel::Connection : public QObject {
+public:
+    Connection(unixsocket::UniqueFd fd, int lifetimeMs, CInstanceChannel& channel)
+        : QObject(&channel), m_fd(std::move(fd)), m_notifier(m_fd.Get(), QSocketNotifier::Read),
+          m_deadline(lifetimeMs) {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this, &channel] {
+            const unixsocket::ReadState state = Read();
+            if (state != unixsocket::ReadState::Open)
+                channel.Finish(this, state == unixsocket::ReadState::Closed);
+        });
     }
+
+    // Reads what has arrived: Closed once the whole message is in, Failed when the
+    // connection failed or sent too much, Open while more may come.
+    unixsocket::ReadState Read() {
+        const unixsocket::ReadState state =
+            unixsocket::ReadAvailable(m_fd.Get(), m_buffer, MAX_MESSAGE);
+        return m_buffer.size() > MAX_MESSAGE ? unixsocket::ReadState::Failed : state;
+    }
+    // Gives the descriptor back at once; the object itself goes later.
+    void Close() {
+        m_notifier.setEnabled(false);
+        m_fd = unixsocket::UniqueFd();
+    }
+    const QByteArray& Message() const { return m_buffer; }
+    const QDeadlineTimer& Deadline() const { return m_deadline; }
 
 private:
-    void OnReadable() {
-        using unixsocket::ReadState;
-        const ReadState state =
-            unixsocket::ReadAvailable(m_fd.Get(), m_buffer, CInstanceChannel::MAX_MESSAGE);
-        if (state == ReadState::Open && m_buffer.size() <= CInstanceChannel::MAX_MESSAGE)
-            return;
-        Drop();
-        if (state == ReadState::Closed)
-            m_done(m_buffer);
-    }
-
-    void Drop() {
-        m_notifier.setEnabled(false);
-        deleteLater();
-    }
-
     unixsocket::UniqueFd m_fd;
     // Declared after the descriptor it watches, so that it goes first.
     QSocketNotifier m_notifier;
-    Done m_done;
+    QDeadlineTimer m_deadline;
     QByteArray m_buffer;
 };
 
-} // namespace
+CInstanceChannel::CInstanceChannel(QObject* parent)
+    : CInstanceChannel(ServerName(), Limits(), parent) {}
 
-CInstanceChannel::CInstanceChannel(QObject* parent) : QObject(parent) {}
+CInstanceChannel::CInstanceChannel(QString serverName, Limits limits, QObject* parent)
+    : QObject(parent), m_serverName(std::move(serverName)), m_limits(limits) {
+    m_resumeTimer.setSingleShot(true);
+    connect(&m_resumeTimer, &QTimer::timeout, this, [this] {
+        if (m_notifier)
+            m_notifier->setEnabled(true);
+    });
+    m_deadlineTimer.setSingleShot(true);
+    connect(&m_deadlineTimer, &QTimer::timeout, this, &CInstanceChannel::RetireExpired);
+}
 
 CInstanceChannel::~CInstanceChannel() {
     if (!IsListening())
@@ -95,14 +108,50 @@ CInstanceChannel::~CInstanceChannel() {
         ::unlink(m_path.constData());
 }
 
-QString CInstanceChannel::ServerName() {
+QString CInstanceChannel::DisplayName(const QString& platform, const QString& x11Display,
+                                      const QString& waylandDisplay) {
+    if (platform == QLatin1String("xcb")) {
+        // "host:display.screen": the screens of one display are one desktop.
+        QString name = x11Display;
+        const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            const qsizetype dot = name.indexOf(QLatin1Char('.'), colon);
+            if (dot >= 0)
+                name.truncate(dot);
+            if (name.left(colon) == QLatin1String("unix"))
+                name.remove(0, colon);
+        }
+        return QStringLiteral("x11 ") + name;
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        // The name the Wayland client library connects to when none is given.
+        return QStringLiteral("wayland ") +
+               (waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay);
+    }
+    return platform;
+}
+
+QString CInstanceChannel::CurrentDisplay() {
+    QString x11Display = qEnvironmentVariable("DISPLAY");
+    // The display Qt opened, which a -display option may have named.
+    if (auto* x11 =
+            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        if (Display* display = x11->display())
+            x11Display = QString::fromLocal8Bit(XDisplayString(display));
+    }
+    return DisplayName(QGuiApplication::platformName(), x11Display,
+                       qEnvironmentVariable("WAYLAND_DISPLAY"));
+}
+
+QString CInstanceChannel::ServerName(const QString& display) {
     const QString configDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QString canonical = QFileInfo(configDir).canonicalFilePath();
     if (canonical.isEmpty())
         canonical = QDir::cleanPath(QDir(configDir).absolutePath());
+    const QByteArray key = canonical.toUtf8() + '\0' + display.toUtf8();
     const QByteArray hash =
-        QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
     const QString id = QString::fromLatin1(hash);
 
     const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -118,7 +167,7 @@ QString CInstanceChannel::ServerName() {
 bool CInstanceChannel::Listen() {
     if (IsListening())
         return true;
-    const QByteArray path = SocketPath(ServerName());
+    const QByteArray path = SocketPath(m_serverName);
     switch (InspectSocketFile(path)) {
     case SocketFile::Foreign:
         return false;
@@ -145,12 +194,13 @@ bool CInstanceChannel::Listen() {
     return true;
 }
 
-bool CInstanceChannel::SendOpen(const QString& path, int timeoutMs) {
+bool CInstanceChannel::SendOpen(const QByteArray& path, int timeoutMs, const QString& serverName) {
     const QDeadlineTimer deadline(timeoutMs);
-    const QByteArray socketPath = SocketPath(ServerName());
+    const QByteArray socketPath = SocketPath(serverName);
     if (InspectSocketFile(socketPath) != SocketFile::Ours)
         return false;
-    const QByteArray message = MakeOpenCommand(QFileInfo(path).absoluteFilePath());
+    const QByteArray message =
+        MakeOpenCommand(QByteArray::fromStdString(FullPath(path.toStdString())));
     if (message.size() > MAX_MESSAGE)
         return false;
     // Closing the connection afterwards tells the program that the message is complete.
@@ -158,40 +208,72 @@ bool CInstanceChannel::SendOpen(const QString& path, int timeoutMs) {
     return socket.IsValid() && unixsocket::WriteAll(socket.Get(), message, deadline);
 }
 
-QByteArray CInstanceChannel::MakeOpenCommand(const QString& path) {
-    return kPrefix.toByteArray() + path.toUtf8() + kSuffix.toByteArray();
+QByteArray CInstanceChannel::MakeOpenCommand(const QByteArray& path) {
+    return kPrefix.toByteArray() + path + kSuffix.toByteArray();
 }
 
-std::optional<QString> CInstanceChannel::ParseOpenCommand(const QByteArray& message) {
+std::optional<QByteArray> CInstanceChannel::ParseOpenCommand(const QByteArray& message) {
     if (message.size() > MAX_MESSAGE || message.contains('\0'))
         return std::nullopt;
     // The size test also refuses a prefix and suffix that overlap, as in [open(")].
     if (message.size() <= kPrefix.size() + kSuffix.size() || !message.startsWith(kPrefix) ||
         !message.endsWith(kSuffix))
         return std::nullopt;
-    const QByteArray raw =
+    const QByteArray path =
         message.mid(kPrefix.size(), message.size() - kPrefix.size() - kSuffix.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString path = decoder.decode(raw);
-    if (decoder.hasError())
-        return std::nullopt;
     // The sender's current folder is not ours: only an absolute path names the same file.
-    if (!QDir::isAbsolutePath(path))
+    if (!IsAbsolutePath(path.toStdString()))
         return std::nullopt;
     return path;
 }
 
 void CInstanceChannel::OnNewConnection() {
-    for (;;) {
-        unixsocket::UniqueFd socket = unixsocket::AcceptOwn(m_listener.Get());
-        if (!socket.IsValid())
-            return;
-        new CIncoming(
-            std::move(socket),
-            [this](const QByteArray& message) {
-                if (const std::optional<QString> path = ParseOpenCommand(message))
-                    emit openRequested(*path);
-            },
-            this);
+    // A few at a time, so that a sender that connects without end cannot hold the program
+    // here: the notifier comes back for the rest.
+    for (int i = 0; i < m_limits.maxConnections; ++i) {
+        unixsocket::Accepted accepted = unixsocket::AcceptOwn(m_listener.Get());
+        if (!accepted.fd.IsValid()) {
+            if (accepted.error != EAGAIN)
+                PauseAccepting();
+            break;
+        }
+        if (int(m_connections.size()) >= m_limits.maxConnections)
+            Retire(m_connections.front());
+        m_connections.push_back(
+            new Connection(std::move(accepted.fd), m_limits.connectionLifetimeMs, *this));
     }
+    if (!m_deadlineTimer.isActive())
+        RetireExpired();
+}
+
+void CInstanceChannel::PauseAccepting() {
+    m_notifier->setEnabled(false);
+    m_resumeTimer.start(m_limits.acceptPauseMs);
+}
+
+void CInstanceChannel::Retire(Connection* connection) {
+    Finish(connection, connection->Read() == unixsocket::ReadState::Closed);
+}
+
+void CInstanceChannel::Finish(Connection* connection, bool complete) {
+    const auto it = std::find(m_connections.begin(), m_connections.end(), connection);
+    if (it == m_connections.end())
+        return;
+    m_connections.erase(it);
+    connection->Close();
+    connection->deleteLater();
+    // Handed on last: opening the day may run a message box, and with it more of the
+    // channel's work, in a nested event loop.
+    if (complete) {
+        if (const std::optional<QByteArray> path = ParseOpenCommand(connection->Message()))
+            emit openRequested(*path);
+    }
+}
+
+void CInstanceChannel::RetireExpired() {
+    while (!m_connections.empty() && m_connections.front()->Deadline().hasExpired())
+        Retire(m_connections.front());
+    if (!m_connections.empty())
+        m_deadlineTimer.start(
+            int(std::max<qint64>(0, m_connections.front()->Deadline().remainingTime())));
 }

@@ -378,11 +378,11 @@ void CMDIFrameWnd::ArrangeIconicWindows() {
     }
 }
 
-void CMDIFrameWnd::OpenDroppedFiles(const QStringList& paths) {
+void CMDIFrameWnd::OpenDroppedFiles(const std::vector<std::string>& paths) {
     activateWindow();
     if (CWinApp* app = CWinApp::Instance()) {
-        for (const QString& path : paths)
-            app->OpenDocumentFile(path.toStdString());
+        for (const std::string& path : paths)
+            app->OpenDocumentFile(path);
     }
 }
 

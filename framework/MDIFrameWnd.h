@@ -64,7 +64,7 @@ public:
     // Lines up the minimised child windows along the bottom of the MDI area.
     void ArrangeIconicWindows();
     // Opens each file as a day (files dropped on the frame).
-    void OpenDroppedFiles(const QStringList& paths);
+    void OpenDroppedFiles(const std::vector<std::string>& paths);
 
 signals:
     // The frame closed: the user left the program.

@@ -122,16 +122,17 @@ bool SomebodyListens(const QByteArray& path) {
     return result == 0 || errno == EAGAIN;
 }
 
-UniqueFd AcceptOwn(int listening) {
+Accepted AcceptOwn(int listening) {
     for (;;) {
         UniqueFd fd(::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!fd.IsValid()) {
-            if (errno == EINTR || errno == ECONNABORTED)
+            const int error = errno;
+            if (error == EINTR || error == ECONNABORTED)
                 continue;
-            return {};
+            return {UniqueFd(), error == EWOULDBLOCK ? EAGAIN : error};
         }
         if (PeerUid(fd.Get()) == ::geteuid())
-            return fd;
+            return {std::move(fd), 0};
     }
 }
 

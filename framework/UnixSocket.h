@@ -43,9 +43,15 @@ UniqueFd Connect(const QByteArray& path, QDeadlineTimer deadline);
 // Whether a program listens at path (also when it is too busy to take the connection).
 bool SomebodyListens(const QByteArray& path);
 
-// Accepts a waiting connection of this user on a listening socket; an invalid
-// descriptor when none waits. Connections of other users are refused.
-UniqueFd AcceptOwn(int listening);
+// A connection taken from a listening socket, or (fd invalid) why none was: error is
+// EAGAIN when none waits, else what accept() failed with (EMFILE: no descriptor left).
+struct Accepted {
+    UniqueFd fd;
+    int error = 0;
+};
+// Accepts a waiting connection of this user on a listening socket. Connections of other
+// users are refused.
+Accepted AcceptOwn(int listening);
 
 // Writes all of data within the deadline.
 bool WriteAll(int fd, QByteArrayView data, QDeadlineTimer deadline);

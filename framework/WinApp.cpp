@@ -15,6 +15,8 @@
 #include <QPalette>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 CWinApp* g_pApp = nullptr;
@@ -51,8 +53,10 @@ int CWinApp::ExitInstance() {
     return 0;
 }
 
-int CWinApp::Run() {
-    SetCommandLine(QCoreApplication::arguments().mid(1));
+int CWinApp::Run(int argc, char* argv[]) {
+    // The arguments as the system gave them: Qt's own list holds them as text, which loses
+    // the bytes of a file name that is not UTF-8.
+    SetCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (!InitInstance())
         return ExitInstance();
     // The program ends with its frame, whatever other windows (the manual) are still open.
@@ -61,8 +65,10 @@ int CWinApp::Run() {
     return ExitInstance();
 }
 
-void CWinApp::SetCommandLine(const QStringList& args) {
-    m_strCmdLine = args.join(QLatin1Char(' ')).toStdString();
+void CWinApp::SetCommandLine(const std::vector<std::string>& args) {
+    m_strCmdLine.clear();
+    for (size_t i = 0; i < args.size(); ++i)
+        m_strCmdLine += (i ? " " : "") + args[i];
 }
 
 void CWinApp::SetDialogBkColor(QColor background, QColor text) {

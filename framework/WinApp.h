@@ -4,7 +4,6 @@
 #include "RecentFileList.h"
 
 #include <QColor>
-#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -29,11 +28,13 @@ public:
     virtual bool InitInstance() { return true; }
     // After the event loop: destroys the main frame and with it every open day.
     virtual int ExitInstance();
-    // The command line from the process arguments, InitInstance, the event loop, ExitInstance.
-    int Run();
+    // The command line from the process arguments (argv as left by QApplication, which took
+    // out its own options), InitInstance, the event loop, ExitInstance.
+    int Run(int argc, char* argv[]);
 
-    // The command line: the arguments after the program's name, joined by blanks.
-    void SetCommandLine(const QStringList& args);
+    // The command line: the arguments after the program's name, as the bytes the system
+    // gave, joined by blanks.
+    void SetCommandLine(const std::vector<std::string>& args);
     const std::string& GetCommandLine() const { return m_strCmdLine; }
 
     // The main frame, owned by the application once set.

@@ -25,6 +25,9 @@ TEST(CommandLineTest, TellsANewDayNothingOrTheFileToOpen) {
         {"e", Kind::OpenFile},
         {"monday.lpk", Kind::OpenFile},
         {"my days/monday.lpk", Kind::OpenFile},
+        // A file name is bytes, whatever their encoding.
+        {"caf\xe9.lpk", Kind::OpenFile},
+        {":day.lpk", Kind::OpenFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

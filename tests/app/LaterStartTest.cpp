@@ -1,39 +1,72 @@
 #include "StartedApp.h"
 
+#include "Document.h"
 #include "InstanceChannel.h"
+#include "MDIChildWnd.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
+// File names as the system may give them: plain, not UTF-8 (as text, "\xe9" would turn
+// into another name), and one that Qt would take for one of its resources.
+const char* const kNames[] = {"monday.lpk", "caf\xe9.lpk", ":day.lpk"};
+
 TEST(LaterStartTest, ALaterStartWithADayHandsItToTheRunningProgramAndEnds) {
-    const std::string monday = DayFile("monday.lpk");
     CInstanceChannel running;
     ASSERT_TRUE(running.Listen());
-    QSignalSpy opened(&running, &CInstanceChannel::openRequested);
-    CTavApp later;
-    later.SetCommandLine({QString::fromStdString(monday)});
-    EXPECT_FALSE(later.InitInstance());
-    EXPECT_EQ(later.m_pMainWnd, nullptr);
-    ASSERT_TRUE(opened.wait(5000));
-    EXPECT_EQ(opened.at(0).at(0).toString().toStdString(), monday);
+    for (const char* name : kNames) {
+        SCOPED_TRACE(name);
+        const std::string day = DayFile(name);
+        QSignalSpy opened(&running, &CInstanceChannel::openRequested);
+        CTavApp later;
+        // As the system gives the arguments, the day relative to the current folder.
+        std::string program = "tav";
+        std::string argument = name;
+        char* argv[] = {program.data(), argument.data(), nullptr};
+        EXPECT_EQ(later.Run(2, argv), 0);
+        EXPECT_EQ(later.m_pMainWnd, nullptr);
+        ASSERT_TRUE(opened.wait(5000));
+        EXPECT_EQ(opened.at(0).at(0).toByteArray().toStdString(), day);
+    }
 }
 
 TEST(LaterStartTest, TheRunningProgramOpensADayHandedToIt) {
-    const std::string monday = DayFile("monday.lpk");
     StartedApp s({"-e"});
-    ASSERT_TRUE(CInstanceChannel::SendOpen(QString::fromStdString(monday), 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !s.Titles().empty(); }, 5000));
-    EXPECT_EQ(s.Titles(), std::vector<std::string>{"monday.lpk"});
+    for (const char* name : kNames) {
+        SCOPED_TRACE(name);
+        const std::string day = DayFile(name);
+        ASSERT_TRUE(CInstanceChannel::SendOpen(QByteArray::fromStdString(day), 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.Titles().empty(); }, 5000));
+        EXPECT_EQ(s.Titles(), std::vector<std::string>{name});
+        ASSERT_NE(s.Frame()->MDIGetActive(), nullptr);
+        EXPECT_EQ(s.Frame()->MDIGetActive()->GetDocument()->GetPathName(), day);
+        s.Frame()->MDIGetActive()->CloseConfirmed();
+        QTest::qWaitFor([&] { return s.Titles().empty(); }, 5000);
+    }
+}
+
+TEST(LaterStartTest, AProgramStartedWithADayOpensItWhateverBytesNameIt) {
+    for (const char* name : kNames) {
+        SCOPED_TRACE(name);
+        const std::string day = DayFile(name);
+        StartedApp s(StartedApp::Bytes({name}));
+        EXPECT_EQ(s.Titles(), std::vector<std::string>{name});
+        ASSERT_NE(s.Frame()->MDIGetActive(), nullptr);
+        EXPECT_EQ(s.Frame()->MDIGetActive()->GetDocument()->GetPathName(), day);
+    }
 }
 
 TEST(LaterStartTest, ADayHandedOverThatCannotBeReadIsReportedAndLeavesNoWindow) {
     StartedApp s({"-e"});
     s.ui.AnswerMessageBox(MsgResult::Ok);
-    ASSERT_TRUE(CInstanceChannel::SendOpen(QString::fromStdString(DayFile("bad.lpk", "xx")), 5000));
+    ASSERT_TRUE(
+        CInstanceChannel::SendOpen(QByteArray::fromStdString(DayFile("bad.lpk", "xx")), 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !s.ui.Calls().empty(); }, 5000));
     ASSERT_EQ(s.ui.Calls().size(), 1u);
     EXPECT_EQ(s.ui.Calls()[0].text, "Unexpected file format.");

@@ -13,12 +13,26 @@
 #include <filesystem>
 #include <fstream>
 
-StartedApp::StartedApp(const QStringList& args, const std::function<void(FakeModalUi&)>& script) {
+namespace {
+
+StartedApp::Bytes AsBytes(const QStringList& args) {
+    std::vector<std::string> bytes;
+    for (const QString& arg : args)
+        bytes.push_back(arg.toStdString());
+    return StartedApp::Bytes(std::move(bytes));
+}
+
+} // namespace
+
+StartedApp::StartedApp(const QStringList& args, const std::function<void(FakeModalUi&)>& script)
+    : StartedApp(AsBytes(args), script) {}
+
+StartedApp::StartedApp(const Bytes& args, const std::function<void(FakeModalUi&)>& script) {
     // Each start begins with no settings, as a first run does.
     std::filesystem::remove(ProfilePath());
     if (script)
         script(ui);
-    app.SetCommandLine(args);
+    app.SetCommandLine(args.args);
     started = app.InitInstance();
     // Start-up completes in the event loop, after the frame's first paint.
     if (started) {

@@ -17,6 +17,12 @@ struct StartedApp {
     // script gives the answers that start-up itself will need.
     explicit StartedApp(const QStringList& args,
                         const std::function<void(FakeModalUi&)>& script = {});
+    // The arguments as the bytes the system gives, which need not be text.
+    struct Bytes {
+        explicit Bytes(std::vector<std::string> a) : args(std::move(a)) {}
+        std::vector<std::string> args;
+    };
+    explicit StartedApp(const Bytes& args, const std::function<void(FakeModalUi&)>& script = {});
     ~StartedApp();
 
     CMDIFrameWnd* Frame() const { return app.m_pMainWnd; }

@@ -8,7 +8,10 @@
 #include "TestHarness.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,12 @@ namespace fs = std::filesystem;
 const std::string kNotFound =
     "\nCannot find this file.\nPlease verify that the correct path and file name are given.";
 const std::string kEmptyDay(12, '\0');
+// BREAKFAST holds one entry, the other meals none.
+const std::string kOneEntry = std::string("\x01\x00", 2) +
+                              std::string("\xff\xff\x00\x00\x05\x00"
+                                          "CFood",
+                                          11) +
+                              std::string("\x35\x00\x96\x00", 4) + std::string(10, '\0');
 
 class DocumentCommandsTest : public testing::Test {
 protected:
@@ -141,13 +150,7 @@ TEST_F(DocumentCommandsTest, SaveAsAsksForAPathAndNamesTheDayAfterIt) {
 }
 
 TEST_F(DocumentCommandsTest, SaveOfANamedDayWritesItsFileWithoutAsking) {
-    // BREAKFAST holds one entry, the other meals none.
-    const std::string oneEntry = std::string("\x01\x00", 2) +
-                                 std::string("\xff\xff\x00\x00\x05\x00"
-                                             "CFood",
-                                             11) +
-                                 std::string("\x35\x00\x96\x00", 4) + std::string(10, '\0');
-    WriteFile(Path("thursday.lpk"), oneEntry);
+    WriteFile(Path("thursday.lpk"), kOneEntry);
     h.app.OpenDocumentFile(Path("thursday.lpk"));
     h.ActiveDoc()->m_meals[0].clear();
     h.ActiveDoc()->SetModifiedFlag();
@@ -155,6 +158,73 @@ TEST_F(DocumentCommandsTest, SaveOfANamedDayWritesItsFileWithoutAsking) {
     RouteCommand(ID_FILE_SAVE);
     EXPECT_EQ(ReadFile(Path("thursday.lpk")), kEmptyDay);
     EXPECT_FALSE(h.ActiveDoc()->IsModified());
+}
+
+// A file name is bytes; as text (UTF-8) this one would become "caf\xef\xbf\xbd.lpk".
+TEST_F(DocumentCommandsTest, ADayWhoseNameIsNoTextOpensAndSavesUnderItsOwnName) {
+    const std::string path = Path("caf\xe9.lpk");
+    const std::string wrongName = Path("caf\xef\xbf\xbd.lpk");
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"by its path", [&] { h.app.OpenDocumentFile(path); }},
+        {"dropped on the frame",
+         [&] {
+             QMimeData mime;
+             mime.setUrls({QUrl::fromEncoded(
+                 "file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+             // A drop goes where the drag entered.
+             QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton,
+                                   Qt::NoModifier);
+             QCoreApplication::sendEvent(h.frame, &enter);
+             QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(h.frame, &drop);
+         }},
+        {"from the recent-file list",
+         [&] {
+             h.app.AddToRecentFileList(path);
+             h.app.LoadStdProfileSettings();
+             RouteCommand(ID_FILE_MRU_FILE1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(path, kOneEntry);
+        FakeModalUi ui;
+        c.open();
+        ASSERT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.lpk"});
+        EXPECT_EQ(h.ActiveDoc()->GetPathName(), path);
+
+        h.ActiveDoc()->m_meals[0].clear();
+        h.ActiveDoc()->SetModifiedFlag();
+        RouteCommand(ID_FILE_SAVE);
+        EXPECT_EQ(ReadFile(path), kEmptyDay);
+
+        // Save As proposes the name as text; taking it saves to the same file.
+        WriteFile(path, kOneEntry);
+        ui.AnswerSaveFile(QString::fromStdString(path));
+        RouteCommand(ID_FILE_SAVE_AS);
+        ASSERT_EQ(ui.Calls().size(), 1u);
+        EXPECT_EQ(ui.Calls()[0].initialPath, QString::fromStdString(path));
+        EXPECT_EQ(ReadFile(path), kEmptyDay);
+        EXPECT_EQ(h.ActiveDoc()->GetPathName(), path);
+        EXPECT_FALSE(fs::exists(wrongName));
+        RouteCommand(ID_FILE_CLOSE);
+        fs::remove(path);
+    }
+}
+
+TEST_F(DocumentCommandsTest, SaveAsKeepsTheBytesOfTheDaysFolder) {
+    const std::string folder = Path("d\xe9j\xe0");
+    fs::create_directories(folder);
+    WriteFile(folder + "/a.lpk", kEmptyDay);
+    h.app.OpenDocumentFile(folder + "/a.lpk");
+    FakeModalUi ui;
+    ui.AnswerSaveFile(QString::fromStdString(folder + "/b.lpk"));
+    RouteCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadFile(folder + "/b.lpk"), kEmptyDay);
+    EXPECT_EQ(h.ActiveDoc()->GetPathName(), folder + "/b.lpk");
 }
 
 TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndKeepsTheDayOpenAndModified) {

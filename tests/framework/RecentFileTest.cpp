@@ -124,6 +124,17 @@ TEST_F(RecentFileTest, TheListIsReadFromTheProfile) {
                                                      "(hidden)"}));
 }
 
+// A file name is bytes: the menu shows what text can show of it, the entry keeps them all.
+TEST_F(RecentFileTest, AnEntryWhoseNameIsNoTextShowsAsFarAsItCanAndOpens) {
+    const std::string day = Day("caf\xe9.lpk");
+    WriteFile(ProfilePath(), "[Recent File List]\nFile1=" + day + "\n");
+    h.app.LoadStdProfileSettings();
+    EXPECT_EQ(MenuItems()[0], "&1 " + fs::current_path().string() + "/caf\xef\xbf\xbd.lpk");
+    EXPECT_TRUE(RouteCommand(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.lpk"});
+    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{day, "-", "-", "-"}));
+}
+
 TEST(RecentFileMenuTextTest, AmpersandsInAPathAreDoubled) {
     fs::remove(ProfilePath());
     CRecentFileList list;

@@ -22,7 +22,7 @@ constexpr int LUNCH = 2;
 TEST(DayEndToEnd, ADayEnteredThroughTheWindowSavesAsItsFileBytes) {
     FakeModalUi ui;
     CTavApp app;
-    app.SetCommandLine({QStringLiteral("-e")}); // no notice, no day yet
+    app.SetCommandLine({"-e"}); // no notice, no day yet
     ASSERT_TRUE(app.InitInstance());
     ASSERT_TRUE(RouteCommand(ID_FILE_NEW));
     auto* view = app.m_pMainWnd->findChild<CTavView*>();
