@@ -29,7 +29,7 @@ constexpr QByteArrayView kSuffix = "\")]";
 // Where the socket of a name lies: a full path as it is, a bare name in the temporary
 // folder; in the file system's encoding.
 QByteArray SocketPath(const QString& name) {
-    if (QDir::isAbsolutePath(name))
+    if (name.startsWith(QLatin1Char('/')))
         return QFile::encodeName(name);
     return QFile::encodeName(QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + name);
 }
@@ -155,7 +155,7 @@ QString CInstanceChannel::ServerName(const QString& display) {
     const QString id = QString::fromLatin1(hash);
 
     const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeDir.isEmpty() && QDir::isAbsolutePath(runtimeDir)) {
+    if (runtimeDir.startsWith(QLatin1Char('/'))) {
         const QString path = QDir::cleanPath(runtimeDir) + QStringLiteral("/tav-%1.sock").arg(id);
         // A socket path must fit the address structure, terminator included.
         if (unixsocket::FitsAddress(QFile::encodeName(path)))
