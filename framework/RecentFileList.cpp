@@ -5,6 +5,7 @@
 #include "StringTable.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -14,10 +15,14 @@ std::string Section() {
 
 // "File1" to "File4".
 std::string EntryKey(int index) {
-    std::string key = res::LoadString(IDS_RECENT_KEY_FORMAT);
-    const size_t at = key.find("%d");
-    if (at != std::string::npos)
-        key.replace(at, 2, std::to_string(index + 1));
+    const std::string format = res::LoadString(IDS_RECENT_KEY_FORMAT);
+    const size_t at = format.find("%d");
+    if (at == std::string::npos)
+        return format;
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on replace() here.
+    std::string key = format.substr(0, at);
+    key += std::to_string(index + 1);
+    key += std::string_view(format).substr(at + 2);
     return key;
 }
 
@@ -51,7 +56,9 @@ void CRecentFileList::Remove(int index) {
 }
 
 std::string CRecentFileList::MenuText(int index) const {
-    std::string text = "&" + std::to_string(index + 1) + " ";
+    std::string text = "&";
+    text += std::to_string(index + 1);
+    text += ' ';
     for (char c : m_names[size_t(index)]) {
         text += c;
         if (c == '&')

@@ -47,7 +47,7 @@ TEST(LaterStartTest, TheRunningProgramOpensADayHandedToIt) {
         ASSERT_NE(s.Frame()->MDIGetActive(), nullptr);
         EXPECT_EQ(s.Frame()->MDIGetActive()->GetDocument()->GetPathName(), day);
         s.Frame()->MDIGetActive()->CloseConfirmed();
-        QTest::qWaitFor([&] { return s.Titles().empty(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.Titles().empty(); }, 5000));
     }
 }
 
