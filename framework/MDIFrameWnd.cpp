@@ -7,6 +7,7 @@
 #include "HelpTopics.h"
 #include "KeyIndicators.h"
 #include "MDIChildWnd.h"
+#include "MenuStyle.h"
 #include "ResourceIds.h"
 #include "StringTable.h"
 #include "WinApp.h"
@@ -20,6 +21,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +46,8 @@ protected:
 
 } // namespace
 
-CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)) {
+CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)), m_pMenuStyle(new CMenuStyle) {
+    m_pMenuStyle->setParent(this);
     setCentralWidget(m_pMDIArea);
     connect(m_pMDIArea, &QMdiArea::subWindowActivated, this, [this] { UpdateMenus(); });
     new CFileDropFilter(this);
@@ -66,7 +70,7 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)) {
     OnCommand(
         ID_WINDOW_CASCADE, [this](unsigned) { CascadeWindows(); }, anyChild);
     OnCommand(
-        ID_WINDOW_TILE_HORZ, [this](unsigned) { m_pMDIArea->tileSubWindows(); }, anyChild);
+        ID_WINDOW_TILE_HORZ, [this](unsigned) { TileWindows(); }, anyChild);
     OnCommand(
         ID_WINDOW_ARRANGE, [this](unsigned) { ArrangeIconicWindows(); }, anyChild);
 }
@@ -121,6 +125,7 @@ void CMDIFrameWnd::SetFrameTitle(const QString& title) {
 
 QMenu* CMDIFrameWnd::BuildMenu(MenuTemplate items, size_t& pos, const QString& title) {
     auto* menu = new QMenu(title, this);
+    menu->setStyle(m_pMenuStyle);
     // States are asked just before a menu opens, so that no item is ever stale.
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
     bool isWindowMenu = false;
@@ -354,6 +359,47 @@ void CMDIFrameWnd::CascadeWindows() {
         const int offset = int(i % fit) * step;
         sub->setGeometry(QRect(QPoint(offset, offset), size));
         sub->raise();
+    }
+}
+
+void CMDIFrameWnd::TileWindows() {
+    // Qt's own tiling makes a grid of its choosing; here the strips lie one above another.
+    QList<QMdiSubWindow*> windows;
+    bool anyMinimised = false;
+    const QList<QMdiSubWindow*> stack = m_pMDIArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if ((*it)->isMinimized())
+            anyMinimised = true;
+        else
+            windows.append(*it);
+    }
+    if (windows.isEmpty())
+        return;
+    QRect area = m_pMDIArea->viewport()->rect();
+    if (anyMinimised) {
+        ArrangeIconicWindows();
+        for (CMDIChildWnd* child : GetChildren()) {
+            if (child->isMinimized())
+                area.setBottom(std::min(area.bottom(), child->y() - 1));
+        }
+    }
+    const int count = int(windows.size());
+    const int lowest = windows.first()->minimumSizeHint().height();
+    const int perColumn = std::clamp(area.height() / std::max(1, lowest), 1, count);
+    const int columns = (count + perColumn - 1) / perColumn;
+    for (int i = 0; i < count; ++i) {
+        const int column = i / perColumn;
+        const int row = i % perColumn;
+        const int inColumn = std::min(perColumn, count - column * perColumn);
+        // Edges spread the pixels left over, so that the strips fill the area exactly.
+        const int left = area.left() + area.width() * column / columns;
+        const int right = area.left() + area.width() * (column + 1) / columns;
+        const int top = area.top() + area.height() * row / inColumn;
+        const int bottom = area.top() + area.height() * (row + 1) / inColumn;
+        QMdiSubWindow* sub = windows[i];
+        if (sub->isMaximized())
+            sub->showNormal();
+        sub->setGeometry(QRect(left, top, right - left, bottom - top));
     }
 }
 

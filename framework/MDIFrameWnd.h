@@ -18,6 +18,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
+class QStyle;
 class QToolBar;
 
 // The multiple-document main frame: the days' child windows in an MDI area, one of two
@@ -61,6 +62,11 @@ public:
     // Overlaps the child windows that are not minimised, each a title bar lower and further
     // right than the one below it, the active one on top.
     void CascadeWindows();
+    // Stacks the child windows that are not minimised top to bottom as strips of the MDI
+    // area's full width and equal height, the active one at the top, above the row of the
+    // minimised ones (which are lined up first). When the strips would get lower than a
+    // window can be, as many as fit make a column and the columns share the width.
+    void TileWindows();
     // Lines up the minimised child windows along the bottom of the MDI area.
     void ArrangeIconicWindows();
     // Opens each file as a day (files dropped on the frame).
@@ -84,6 +90,8 @@ private:
     void OnChildClosed();
 
     QMdiArea* m_pMDIArea;
+    // The style of the frame's menus.
+    QStyle* m_pMenuStyle;
     QToolBar* m_pToolBar = nullptr;
     QStatusBar* m_pStatusBar = nullptr;
     CKeyIndicators* m_pKeyIndicators = nullptr;

@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "MDIChildWnd.h"
 #include "MealClipboard.h"
+#include "RectPrinter.h"
 #include "ResourceIds.h"
 
 #include <QApplication>
@@ -213,6 +214,47 @@ TEST(MainFrameTest, CascadeOverlapsTheDaysEachATitleBarFurtherWithTheLastInTheCo
         EXPECT_EQ(children[i]->size(), area - QSize(2 * step, 2 * step));
     }
     EXPECT_EQ(s.Frame()->MDIGetActive(), children.last());
+}
+
+TEST(MainFrameTest, TileStacksTheDaysAsFullWidthStripsTheActiveOneAtTheTop) {
+    const struct {
+        const char* name;
+        bool minimiseOne;
+    } cases[] = {
+        {"three days", false},
+        {"one of them minimised: the strips end above it", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedApp s({});
+        s.app.OpenDocumentFile({});
+        s.app.OpenDocumentFile({});
+        const QList<CMDIChildWnd*> children = s.Frame()->GetChildren();
+        QMdiArea* area = s.Frame()->GetMDIArea();
+        QList<CMDIChildWnd*> strips = {children[1], children[2], children[0]};
+        if (c.minimiseOne) {
+            children[2]->showMinimized();
+            strips.removeOne(children[2]);
+        }
+        area->setActiveSubWindow(children[1]);
+        RouteCommand(ID_WINDOW_TILE_HORZ);
+        const int height = area->viewport()->height();
+        const int bottom = c.minimiseOne ? children[2]->y() : height;
+        if (c.minimiseOne) {
+            // Lined up along the bottom first.
+            EXPECT_EQ(children[2]->geometry().bottom() + 1, height);
+        }
+        EXPECT_EQ(s.Frame()->MDIGetActive(), children[1]);
+        int top = 0;
+        for (CMDIChildWnd* strip : strips) {
+            SCOPED_TRACE(strip->windowTitle().toStdString());
+            EXPECT_FALSE(strip->isMaximized());
+            EXPECT_EQ(strip->geometry(), QRect(0, top, area->viewport()->width(), strip->height()));
+            EXPECT_LE(std::abs(strip->height() - bottom / int(strips.size())), 1);
+            top += strip->height();
+        }
+        EXPECT_EQ(top, bottom);
+    }
 }
 
 TEST(MainFrameTest, ExitAsksForTheModifiedDaysAndCancelKeepsTheProgram) {

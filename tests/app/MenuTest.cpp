@@ -7,6 +7,9 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -131,6 +134,54 @@ TEST(MenuTest, MenuItemsAndButtonsShowTheirCommandsPromptInTheStatusBar) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(s.Frame()->GetCommandAction(c.id)->statusTip(), c.prompt);
     }
+}
+
+TEST(MenuTest, AGrayedMenuItemShowsItsPromptAsAnEnabledOneDoes) {
+    StartedApp s({});
+    CMDIFrameWnd* frame = s.Frame();
+    QMenu* file = frame->menuBar()->actions().first()->menu();
+    QAction* recent = frame->GetCommandAction(ID_FILE_MRU_FILE1);
+    QAction* print = frame->GetCommandAction(ID_FILE_PRINT_SETUP);
+    const struct {
+        const char* name;
+        QAction* item;
+        bool byKeyboard;
+        const char* prompt;
+    } cases[] = {
+        {"enabled, under the mouse", print, false, "Change the printer and printing options"},
+        {"grayed, under the mouse", recent, false, "Open this document"},
+        {"grayed, reached with the arrow keys", recent, true, "Open this document"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        file->popup(frame->mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+        if (c.byKeyboard) {
+            // Down over every item from the first to this one.
+            for (QAction* a : file->actions()) {
+                if (a->isVisible() && !a->isSeparator())
+                    QTest::keyClick(file, Qt::Key_Down);
+                if (a == c.item)
+                    break;
+            }
+        } else {
+            QTest::mouseMove(file, file->actionGeometry(c.item).center());
+        }
+        EXPECT_EQ(file->activeAction(), c.item);
+        const QRect item = file->actionGeometry(c.item);
+        EXPECT_EQ(file->grab().toImage().pixelColor(item.left() + 3, item.center().y()),
+                  file->palette().color(QPalette::Active, QPalette::Highlight));
+        EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), c.prompt);
+        if (!c.item->isEnabled()) {
+            // Chosen, a grayed item still does nothing.
+            QSignalSpy triggered(c.item, &QAction::triggered);
+            QTest::keyClick(file, Qt::Key_Return);
+            EXPECT_EQ(triggered.count(), 0);
+        }
+        file->hide();
+        EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), "");
+    }
+    EXPECT_FALSE(recent->isEnabled());
 }
 
 } // namespace
