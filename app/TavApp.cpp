@@ -15,6 +15,7 @@
 #include "SplashDlg.h"
 #include "TavDoc.h"
 #include "TavView.h"
+#include "WindowManager.h"
 
 #include <QApplication>
 #include <QColor>
@@ -68,10 +69,13 @@ bool CTavApp::InitInstance() {
 
     ListenForLaterStarts();
 
-    // The first day is laid out for the client area that the maximised frame really gets,
-    // which a window manager gives only when it shows the frame: the day is made then,
-    // just in time for the frame's first picture.
-    CallBeforeFirstPaint(frame, [this, request] { OpenFirstDay(request); });
+    // The first day is laid out for the client area that the maximised frame really gets.
+    // On an X display without a window manager the frame has it at once; elsewhere it gets
+    // it only when it is shown, and the day is made then, just before the first picture.
+    if (IsUnmanagedXDisplay())
+        OpenFirstDay(request);
+    else
+        CallBeforeFirstPaint(frame, [this, request] { OpenFirstDay(request); });
     return true;
 }
 

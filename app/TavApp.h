@@ -21,11 +21,11 @@ public:
 
     // In this order: a day file given while the program runs already is handed to it (and
     // this start ends); dialog colours, profile settings, the day's document template, the
-    // main frame shown maximised, the channel for later starts. When the frame is first
-    // shown, at its maximised size, and before its first paint, the command line is carried
-    // out (a new day, nothing, or the day file it names). Right after the frame's first
-    // paint, before any input is handled, the start-up notice shows over it when the
-    // command line is empty.
+    // main frame shown maximised, the channel for later starts. Once the frame has its
+    // maximised size, and before its first paint, the command line is carried out (a new
+    // day, nothing, or the day file it names). Right after the frame's first paint, before
+    // any input is handled, the start-up notice shows over it when the command line is
+    // empty.
     bool InitInstance() override;
     int ExitInstance() override;
 

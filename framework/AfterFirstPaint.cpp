@@ -1,5 +1,6 @@
 #include "AfterFirstPaint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QWindow>
@@ -21,8 +22,10 @@ protected:
         watched->removeEventFilter(this);
         const std::function<void()> work = std::move(m_work);
         deleteLater();
-        // At once: the window paints what the work makes when this event goes on to it.
+        // At once: the window paints what the work makes when this event goes on to it,
+        // laid out and polished as the event loop would have done before a later paint.
         work();
+        QCoreApplication::sendPostedEvents();
         return false;
     }
 
