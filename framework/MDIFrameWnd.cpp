@@ -360,6 +360,7 @@ void CMDIFrameWnd::CascadeWindows() {
         sub->setGeometry(QRect(QPoint(offset, offset), size));
         sub->raise();
     }
+    FocusActiveChild();
 }
 
 void CMDIFrameWnd::TileWindows() {
@@ -401,6 +402,14 @@ void CMDIFrameWnd::TileWindows() {
             sub->showNormal();
         sub->setGeometry(QRect(left, top, right - left, bottom - top));
     }
+    FocusActiveChild();
+}
+
+void CMDIFrameWnd::FocusActiveChild() {
+    // An arrangement that leaves every window where it was moves nothing, so the active
+    // window would never hear of it: its content is given the focus, and handles that.
+    if (QMdiSubWindow* active = m_pMDIArea->activeSubWindow(); active && active->widget())
+        active->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void CMDIFrameWnd::ArrangeIconicWindows() {

@@ -82,6 +82,8 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
+    // Gives the active child window's content the focus after an arrangement.
+    void FocusActiveChild();
     QMenu* BuildMenu(MenuTemplate items, size_t& pos, const QString& title);
     void AddRecentFileItems(QMenu* menu);
     void UpdateRecentFileItems();

@@ -34,7 +34,8 @@ std::vector<std::string> Items(QMenu* menu) {
         } else {
             std::string text = a->text().toStdString();
             if (!a->shortcut().isEmpty())
-                text += "\t" + a->shortcut().toString(QKeySequence::PortableText).toStdString();
+                text.append("\t").append(
+                    a->shortcut().toString(QKeySequence::PortableText).toStdString());
             items.push_back(text);
         }
     }

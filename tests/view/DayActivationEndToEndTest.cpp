@@ -19,7 +19,7 @@ namespace {
 
 // The main frame's own Tile and Cascade, chosen while the amount field of the active day
 // has the focus, leave the focus on that day's "I &Eat", so that digits typed next do
-// not change the amount.
+// not change the amount; also when an arrangement leaves every window where it was.
 TEST(DayActivationEndToEnd, TileAndCascadeGiveIEatTheFocus) {
     FakeModalUi ui;
     CTavApp app;
@@ -29,7 +29,8 @@ TEST(DayActivationEndToEnd, TileAndCascadeGiveIEatTheFocus) {
     ASSERT_TRUE(RouteCommand(ID_FILE_NEW));
     auto* frame = static_cast<CMDIFrameWnd*>(app.m_pMainWnd);
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    for (unsigned id : {ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ}) {
+    for (unsigned id : {ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE,
+                        ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ}) {
         SCOPED_TRACE(id);
         auto* view = qobject_cast<CTavView*>(frame->GetMDIArea()->activeSubWindow()->widget());
         ASSERT_NE(view, nullptr);
