@@ -1,12 +1,12 @@
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 
-#include "DialogLayout.h"
-#include "DialogPlacement.h"
-#include "HelpTopics.h"
-#include "IconButton.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "SystemInfo.h"
+#include "app/DialogLayout.h"
+#include "app/DialogPlacement.h"
+#include "app/IconButton.h"
+#include "app/SystemInfo.h"
+#include "framework/HelpTopics.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 StartupRequest ParseCommandLine(const std::string& cmdLine) {
     using Kind = StartupRequest::Kind;

@@ -1,6 +1,6 @@
-#include "IconButton.h"
+#include "app/IconButton.h"
 
-#include "Icons.h"
+#include "res/Icons.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,10 +1,10 @@
-#include "MainFrame.h"
+#include "app/MainFrame.h"
 
-#include "HelpTopics.h"
-#include "Icons.h"
-#include "Menus.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "app/Menus.h"
+#include "framework/HelpTopics.h"
+#include "res/Icons.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QStatusBar>
 #include <QToolBar>

@@ -1,7 +1,7 @@
-#include "Menus.h"
+#include "app/Menus.h"
 
-#include "CommandIds.h"
-#include "ResourceIds.h"
+#include "framework/CommandIds.h"
+#include "res/ResourceIds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuTemplate.h"
+#include "framework/MenuTemplate.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "SplashCloser.h"
+#include "app/SplashCloser.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

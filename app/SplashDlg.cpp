@@ -1,11 +1,11 @@
-#include "SplashDlg.h"
+#include "app/SplashDlg.h"
 
-#include "DialogLayout.h"
-#include "DialogPlacement.h"
-#include "HelpTopics.h"
-#include "IconButton.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "app/DialogLayout.h"
+#include "app/DialogPlacement.h"
+#include "app/IconButton.h"
+#include "framework/HelpTopics.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QPainter>
 

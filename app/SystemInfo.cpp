@@ -1,7 +1,7 @@
-#include "SystemInfo.h"
+#include "app/SystemInfo.h"
 
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
-#include "FirstPaintProbe.h"
-#include "TavApp.h"
+#include "app/TavApp.h"
+#include "framework/FirstPaintProbe.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "BenchDays.h"
+#include "bench/BenchDays.h"
 
-#include "FoodDatabase.h"
+#include "model/FoodDatabase.h"
 
 namespace bench {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DayFile.h"
+#include "model/DayFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Totalling, writing and reading the largest day that can be saved.
-#include "BenchDays.h"
+#include "bench/BenchDays.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Personal foods at the end of a long personal food file, beside as many built-in foods.
-#include "BenchDays.h"
-#include "FoodDatabase.h"
-#include "UserFoodFile.h"
+#include "bench/BenchDays.h"
+#include "model/FoodDatabase.h"
+#include "model/UserFoodFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,15 +2,15 @@
 // in BREAKFAST, the worst case for the entry list), each timed with the painting it
 // causes. Runs on the offscreen platform in a fresh temporary folder with its own
 // configuration folder, so that it reads no profile of the user's.
-#include "BitmapButton.h"
-#include "CommandIds.h"
-#include "DayFile.h"
-#include "FoodDatabase.h"
-#include "FoodListBox.h"
-#include "MealClipboard.h"
-#include "ResourceIds.h"
-#include "TavDoc.h"
-#include "TavView.h"
+#include "framework/CommandIds.h"
+#include "model/DayFile.h"
+#include "model/FoodDatabase.h"
+#include "model/TavDoc.h"
+#include "res/ResourceIds.h"
+#include "view/BitmapButton.h"
+#include "view/FoodListBox.h"
+#include "view/MealClipboard.h"
+#include "view/TavView.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "AccelFilter.h"
+#include "framework/AccelFilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

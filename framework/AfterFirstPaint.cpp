@@ -1,4 +1,4 @@
-#include "AfterFirstPaint.h"
+#include "framework/AfterFirstPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "CmdTarget.h"
+#include "framework/CmdTarget.h"
 
 bool CCmdTarget::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) {
     for (const Entry& e : m_entries) {

@@ -1,10 +1,10 @@
-#include "CommandRouter.h"
+#include "framework/CommandRouter.h"
 
-#include "CmdTarget.h"
-#include "ModalUi.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "WinApp.h"
+#include "framework/CmdTarget.h"
+#include "framework/ModalUi.h"
+#include "framework/WinApp.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QCoreApplication>
 #include <QString>

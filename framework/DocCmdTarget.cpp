@@ -1,14 +1,14 @@
-#include "DocCmdTarget.h"
+#include "framework/DocCmdTarget.h"
 
-#include "CommandIds.h"
-#include "DocTemplate.h"
-#include "Document.h"
-#include "MDIChildWnd.h"
-#include "ModalUi.h"
-#include "PathName.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "WinApp.h"
+#include "framework/CommandIds.h"
+#include "framework/DocTemplate.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/ModalUi.h"
+#include "framework/WinApp.h"
+#include "framework/core/Document.h"
+#include "framework/core/PathName.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "DocTemplate.h"
+#include "framework/DocTemplate.h"
 
-#include "Document.h"
-#include "MDIChildWnd.h"
-#include "MDIFrameWnd.h"
-#include "ModalUi.h"
-#include "PathName.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "View.h"
-#include "WinApp.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/ModalUi.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+#include "framework/core/Document.h"
+#include "framework/core/PathName.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QMdiArea>
 

@@ -1,6 +1,6 @@
-#include "FileDropFilter.h"
+#include "framework/FileDropFilter.h"
 
-#include "MDIFrameWnd.h"
+#include "framework/MDIFrameWnd.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
-#include "HelpSystem.h"
+#include "framework/HelpSystem.h"
 
-#include "HelpTopics.h"
-#include "HelpWindow.h"
+#include "framework/HelpTopics.h"
+#include "framework/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "HelpTopics.h"
+#include "framework/HelpTopics.h"
 
-#include "CommandIds.h"
-#include "HelpResources.h"
-#include "ResourceIds.h"
+#include "framework/CommandIds.h"
+#include "res/HelpResources.h"
+#include "res/ResourceIds.h"
 
 #include <QAction>
 #include <QFile>

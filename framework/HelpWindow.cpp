@@ -1,9 +1,9 @@
-#include "HelpWindow.h"
+#include "framework/HelpWindow.h"
 
-#include "HelpTopics.h"
-#include "Icons.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "framework/HelpTopics.h"
+#include "res/Icons.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QAction>
 #include <QKeySequence>

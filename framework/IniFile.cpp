@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "framework/IniFile.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "InstanceChannel.h"
+#include "framework/InstanceChannel.h"
 
-#include "PathName.h"
+#include "framework/core/PathName.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

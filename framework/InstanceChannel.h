@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UnixSocket.h"
+#include "framework/UnixSocket.h"
 
 #include <QByteArray>
 #include <QObject>

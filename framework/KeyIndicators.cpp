@@ -1,6 +1,6 @@
-#include "KeyIndicators.h"
+#include "framework/KeyIndicators.h"
 
-#include "LockKeys.h"
+#include "framework/LockKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

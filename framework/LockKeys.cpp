@@ -1,4 +1,4 @@
-#include "LockKeys.h"
+#include "framework/LockKeys.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

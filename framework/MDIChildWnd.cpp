@@ -1,8 +1,8 @@
-#include "MDIChildWnd.h"
+#include "framework/MDIChildWnd.h"
 
-#include "Document.h"
-#include "MDIFrameWnd.h"
-#include "View.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/View.h"
+#include "framework/core/Document.h"
 
 #include <QCloseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocCmdTarget.h"
+#include "framework/DocCmdTarget.h"
 
 #include <QMdiSubWindow>
 

@@ -1,16 +1,16 @@
-#include "MDIFrameWnd.h"
+#include "framework/MDIFrameWnd.h"
 
-#include "AccelFilter.h"
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "FileDropFilter.h"
-#include "HelpTopics.h"
-#include "KeyIndicators.h"
-#include "MDIChildWnd.h"
-#include "MenuStyle.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "WinApp.h"
+#include "framework/AccelFilter.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "framework/FileDropFilter.h"
+#include "framework/HelpTopics.h"
+#include "framework/KeyIndicators.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MenuStyle.h"
+#include "framework/WinApp.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CmdTarget.h"
-#include "MenuTemplate.h"
+#include "framework/CmdTarget.h"
+#include "framework/MenuTemplate.h"
 
 #include <QIcon>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "MenuStyle.h"
+#include "framework/MenuStyle.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,6 +1,6 @@
-#include "ModalUi.h"
+#include "framework/ModalUi.h"
 
-#include "QtModalUi.h"
+#include "framework/QtModalUi.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Profile.h"
+#include "framework/Profile.h"
 
-#include "FileBytes.h"
-#include "IniFile.h"
+#include "framework/IniFile.h"
+#include "framework/core/FileBytes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "QtModalUi.h"
+#include "framework/QtModalUi.h"
 
-#include "MDIFrameWnd.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "WinApp.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/WinApp.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalUi.h"
+#include "framework/ModalUi.h"
 
 // The modal interactions as Qt's own dialogs show them (file dialogs are Qt's, not the
 // desktop's, so that they look and behave alike everywhere). A dialog given no owner

@@ -1,8 +1,8 @@
-#include "RecentFileList.h"
+#include "framework/RecentFileList.h"
 
-#include "Profile.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "framework/Profile.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "UnixSocket.h"
+#include "framework/UnixSocket.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,3 +1,3 @@
-#include "View.h"
+#include "framework/View.h"
 
 CView::CView(QWidget* parent) : QWidget(parent) {}

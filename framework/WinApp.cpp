@@ -1,15 +1,15 @@
-#include "WinApp.h"
+#include "framework/WinApp.h"
 
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "DocTemplate.h"
-#include "MDIChildWnd.h"
-#include "MDIFrameWnd.h"
-#include "ModalUi.h"
-#include "Profile.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "View.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "framework/DocTemplate.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/ModalUi.h"
+#include "framework/Profile.h"
+#include "framework/View.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QApplication>
 #include <QPalette>

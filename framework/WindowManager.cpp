@@ -1,4 +1,4 @@
-#include "WindowManager.h"
+#include "framework/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

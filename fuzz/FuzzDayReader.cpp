@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a day file. A day that reads must write back to bytes that
 // read as the same day, and those bytes must be exactly what the writer makes of it.
-#include "DayFile.h"
+#include "model/DayFile.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Splits arbitrary bytes into personal food pieces and parses every piece. Each piece must
 // come out the same when cut from a lookup's window of the file, and every entry must
 // keep to the format's bounds.
-#include "UserFoodPiece.h"
+#include "model/UserFoodPiece.h"
 
 #include <cstdlib>
 #include <string_view>

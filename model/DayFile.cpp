@@ -1,6 +1,6 @@
-#include "DayFile.h"
+#include "model/DayFile.h"
 
-#include "FileBytes.h"
+#include "framework/core/FileBytes.h"
 
 FileResult LoadDayFile(const std::string& path, DayMeals& meals) {
     std::vector<std::uint8_t> bytes;

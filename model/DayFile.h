@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileError.h"
-#include "Food.h"
+#include "framework/core/FileError.h"
+#include "model/Food.h"
 
 #include <array>
 #include <cstdint>

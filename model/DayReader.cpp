@@ -1,7 +1,7 @@
-#include "DayFile.h"
+#include "model/DayFile.h"
 
-#include "ByteReader.h"
-#include "DayFormat.h"
+#include "model/ByteReader.h"
+#include "model/DayFormat.h"
 
 #include <bitset>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "DayFile.h"
+#include "model/DayFile.h"
 
-#include "DayFormat.h"
+#include "model/DayFormat.h"
 
 using namespace dayformat;
 

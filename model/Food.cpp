@@ -1,6 +1,6 @@
-#include "Food.h"
+#include "model/Food.h"
 
-#include "FoodDatabase.h"
+#include "model/FoodDatabase.h"
 
 CNutrients GetMealTotal(const CMeal& meal) {
     CNutrients total;

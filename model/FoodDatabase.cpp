@@ -1,9 +1,9 @@
-#include "FoodDatabase.h"
+#include "model/FoodDatabase.h"
 
-#include "Food.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "UserFoodFile.h"
+#include "model/Food.h"
+#include "model/UserFoodFile.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <cstdint>
 

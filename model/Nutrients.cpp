@@ -1,4 +1,4 @@
-#include "Nutrients.h"
+#include "model/Nutrients.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "TavDoc.h"
+#include "model/TavDoc.h"
 
-#include "DayFile.h"
+#include "model/DayFile.h"
 
 FileResult CTavDoc::OnOpenDocument(const std::string& path) {
     // LoadDayFile leaves the meals as they were when it fails.

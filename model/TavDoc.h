@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Document.h"
-#include "Food.h"
+#include "framework/core/Document.h"
+#include "model/Food.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "UserFoodFile.h"
+#include "model/UserFoodFile.h"
 
-#include "FoodDatabase.h"
-#include "PlainFile.h"
-#include "UserFoodPiece.h"
+#include "framework/core/PlainFile.h"
+#include "model/FoodDatabase.h"
+#include "model/UserFoodPiece.h"
 
 #include <cerrno>
 #include <filesystem>

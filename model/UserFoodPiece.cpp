@@ -1,4 +1,4 @@
-#include "UserFoodPiece.h"
+#include "model/UserFoodPiece.h"
 
 #include <algorithm>
 #include <cstdint>

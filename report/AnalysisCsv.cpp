@@ -1,10 +1,10 @@
-#include "AnalysisCsv.h"
+#include "report/AnalysisCsv.h"
 
-#include "Csv.h"
-#include "FoodDatabase.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "UserFoodFile.h"
+#include "model/FoodDatabase.h"
+#include "model/UserFoodFile.h"
+#include "report/Csv.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <vector>
 

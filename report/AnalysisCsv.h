@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NutrientAnalysis.h"
+#include "report/NutrientAnalysis.h"
 
 #include <string>
 

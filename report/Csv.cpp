@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "report/Csv.h"
 
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)

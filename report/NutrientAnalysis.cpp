@@ -1,9 +1,9 @@
-#include "NutrientAnalysis.h"
+#include "report/NutrientAnalysis.h"
 
-#include "FoodDatabase.h"
-#include "PortionFormat.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "model/FoodDatabase.h"
+#include "model/PortionFormat.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 namespace {
 

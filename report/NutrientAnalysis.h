@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DayFile.h"
-#include "Food.h"
-#include "Nutrients.h"
+#include "model/DayFile.h"
+#include "model/Food.h"
+#include "model/Nutrients.h"
 
 #include <array>
 #include <cstdint>

@@ -1,13 +1,13 @@
 // tav-report: a day file's nutrient analysis on standard output, as text or CSV, or the
 // table of all foods as CSV. Personal foods come from userfood.txt of the current folder.
 
-#include "AnalysisCsv.h"
-#include "DayFile.h"
-#include "FileError.h"
-#include "NutrientAnalysis.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "TextReport.h"
+#include "framework/core/FileError.h"
+#include "model/DayFile.h"
+#include "report/AnalysisCsv.h"
+#include "report/NutrientAnalysis.h"
+#include "report/TextReport.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <filesystem>
 #include <iostream>

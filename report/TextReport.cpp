@@ -1,9 +1,9 @@
-#include "TextReport.h"
+#include "report/TextReport.h"
 
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "TextWrap.h"
-#include "ValueText.h"
+#include "report/TextWrap.h"
+#include "report/ValueText.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ValueText.h"
+#include "report/ValueText.h"
 
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 std::string NutrientValueText(std::int32_t value) {
     return value < 0 ? res::LoadString(IDS_VALUE_NA) : std::to_string(value);

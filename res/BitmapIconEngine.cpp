@@ -1,6 +1,6 @@
-#include "BitmapIconEngine.h"
+#include "res/BitmapIconEngine.h"
 
-#include "PixelImage.h"
+#include "res/PixelImage.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>

@@ -1,4 +1,4 @@
-#include "HelpResources.h"
+#include "res/HelpResources.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
-#include "Icons.h"
+#include "res/Icons.h"
 
-#include "BitmapIconEngine.h"
+#include "res/BitmapIconEngine.h"
 
-#include "CommandIds.h"
-#include "ResourceIds.h"
+#include "framework/CommandIds.h"
+#include "res/ResourceIds.h"
 
 // Q_INIT_RESOURCE declares a function of the global namespace, so it may not stand in a
 // namespace; the static makes the registration happen once however often this is called.

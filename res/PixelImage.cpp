@@ -1,4 +1,4 @@
-#include "PixelImage.h"
+#include "res/PixelImage.h"
 
 #include <QResource>
 

@@ -3,7 +3,7 @@
 // PNG file (for the desktop's icons) or, for a name ending in ".argb", the pixels the
 // program reads at start-up without decoding (PixelImage.h).
 // Usage: tav_render_icon IN.svg|IN.png SIZE|- OUT.png|OUT.argb
-#include "PixelImage.h"
+#include "res/PixelImage.h"
 
 #include <QByteArray>
 #include <QFile>

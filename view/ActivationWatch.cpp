@@ -1,4 +1,4 @@
-#include "ActivationWatch.h"
+#include "view/ActivationWatch.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "AmountText.h"
+#include "view/AmountText.h"
 
 namespace {
 

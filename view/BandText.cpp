@@ -1,7 +1,7 @@
-#include "BandText.h"
+#include "view/BandText.h"
 
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 std::string NutrientValueText(std::int32_t value) {
     if (value < 0)

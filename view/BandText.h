@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Nutrients.h"
-#include "ViewLayout.h"
+#include "model/Nutrients.h"
+#include "view/ViewLayout.h"
 
 #include <array>
 #include <cstdint>

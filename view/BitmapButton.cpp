@@ -1,6 +1,6 @@
-#include "BitmapButton.h"
+#include "view/BitmapButton.h"
 
-#include "ButtonFaces.h"
+#include "view/ButtonFaces.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "ButtonFaces.h"
+#include "view/ButtonFaces.h"
 
-#include "PixelImage.h"
-#include "ViewLayout.h"
+#include "res/PixelImage.h"
+#include "view/ViewLayout.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "DropDownListStyle.h"
+#include "view/DropDownListStyle.h"
 
 #include <QApplication>
 #include <QPointer>

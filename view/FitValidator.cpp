@@ -1,4 +1,4 @@
-#include "FitValidator.h"
+#include "view/FitValidator.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

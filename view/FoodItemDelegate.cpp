@@ -1,6 +1,6 @@
-#include "FoodItemDelegate.h"
+#include "view/FoodItemDelegate.h"
 
-#include "FoodListModel.h"
+#include "view/FoodListModel.h"
 
 #include <QPainter>
 #include <QPen>

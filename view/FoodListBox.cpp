@@ -1,7 +1,7 @@
-#include "FoodListBox.h"
+#include "view/FoodListBox.h"
 
-#include "FoodItemDelegate.h"
-#include "FoodListModel.h"
+#include "view/FoodItemDelegate.h"
+#include "view/FoodListModel.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

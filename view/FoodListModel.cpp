@@ -1,6 +1,6 @@
-#include "FoodListModel.h"
+#include "view/FoodListModel.h"
 
-#include "FoodListText.h"
+#include "view/FoodListText.h"
 
 #include <new>
 

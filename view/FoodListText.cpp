@@ -1,6 +1,6 @@
-#include "FoodListText.h"
+#include "view/FoodListText.h"
 
-#include "FoodDatabase.h"
+#include "model/FoodDatabase.h"
 
 #include <algorithm>
 #include <array>

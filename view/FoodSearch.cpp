@@ -1,4 +1,4 @@
-#include "FoodSearch.h"
+#include "view/FoodSearch.h"
 
 std::optional<FoodSearch> ParseFoodSearch(const QString& typed) {
     FoodSearch search;

@@ -1,3 +1,3 @@
-#include "MealClipboard.h"
+#include "view/MealClipboard.h"
 
 CMeal theMealClipboard;

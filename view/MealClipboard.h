@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Food.h"
+#include "model/Food.h"
 
 // The one meal clipboard of the program, shared by every day window: Copy and Cut Meal
 // fill it with copies of a meal's entries, Paste Meal inserts copies of them.

@@ -1,8 +1,8 @@
-#include "ScreenColor.h"
+#include "view/ScreenColor.h"
 
-#include "Profile.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "framework/Profile.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "TavView.h"
+#include "view/TavView.h"
 
-#include "ActivationWatch.h"
-#include "CommandIds.h"
-#include "ResourceIds.h"
-#include "TavDoc.h"
-#include "WinApp.h"
+#include "framework/CommandIds.h"
+#include "framework/WinApp.h"
+#include "model/TavDoc.h"
+#include "res/ResourceIds.h"
+#include "view/ActivationWatch.h"
 
 #include <QFocusEvent>
 #include <QMdiSubWindow>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AmountText.h"
-#include "BandText.h"
-#include "Food.h"
-#include "Nutrients.h"
-#include "View.h"
-#include "ViewLayout.h"
+#include "framework/View.h"
+#include "model/Food.h"
+#include "model/Nutrients.h"
+#include "view/AmountText.h"
+#include "view/BandText.h"
+#include "view/ViewLayout.h"
 
 #include <QRect>
 

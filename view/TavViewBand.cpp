@@ -3,16 +3,16 @@
 // A column that an edit changes is drawn at once: its texts are stored and its region
 // repainted immediately. A paint that the window system asks for draws the whole band
 // from the running totals, as the band always shows them.
-#include "TavView.h"
+#include "view/TavView.h"
 
-#include "FoodDatabase.h"
-#include "FoodListBox.h"
-#include "ModalUi.h"
-#include "PortionFormat.h"
-#include "ResourceIds.h"
-#include "ScreenColor.h"
-#include "StringTable.h"
-#include "TavDoc.h"
+#include "framework/ModalUi.h"
+#include "model/FoodDatabase.h"
+#include "model/PortionFormat.h"
+#include "model/TavDoc.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+#include "view/FoodListBox.h"
+#include "view/ScreenColor.h"
 
 #include <QLineEdit>
 #include <QPaintEvent>

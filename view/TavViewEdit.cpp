@@ -1,19 +1,19 @@
 // Meal editing: the meal chooser, the entry list, eating, amounts, deleting, and the
 // meal clipboard. Every change keeps the running totals with += and -=, redraws the
 // changed band columns at once and marks the day as modified.
-#include "TavView.h"
+#include "view/TavView.h"
 
-#include "AmountText.h"
-#include "CommandRouter.h"
-#include "FoodDatabase.h"
-#include "FoodListBox.h"
-#include "FoodListText.h"
-#include "MealClipboard.h"
-#include "ModalUi.h"
-#include "PortionFormat.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "TavDoc.h"
+#include "framework/CommandRouter.h"
+#include "framework/ModalUi.h"
+#include "model/FoodDatabase.h"
+#include "model/PortionFormat.h"
+#include "model/TavDoc.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+#include "view/AmountText.h"
+#include "view/FoodListBox.h"
+#include "view/FoodListText.h"
+#include "view/MealClipboard.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
 // The food browser: food groups in either order, and the search mode.
-#include "TavView.h"
+#include "view/TavView.h"
 
-#include "BitmapButton.h"
-#include "ButtonFaces.h"
-#include "FoodDatabase.h"
-#include "FoodListBox.h"
-#include "FoodListText.h"
-#include "FoodSearch.h"
-#include "ModalUi.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "WaitCursor.h"
+#include "framework/ModalUi.h"
+#include "model/FoodDatabase.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+#include "view/BitmapButton.h"
+#include "view/ButtonFaces.h"
+#include "view/FoodListBox.h"
+#include "view/FoodListText.h"
+#include "view/FoodSearch.h"
+#include "view/WaitCursor.h"
 
 #include <QComboBox>
 #include <QLineEdit>

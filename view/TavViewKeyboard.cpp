@@ -1,9 +1,9 @@
 // The view's controls take the keyboard as a dialog's do. The frame's accelerators
 // (Ctrl+C and the others) come first: only Tab, the arrow keys on a button, Enter on a
 // button and the mnemonics are taken here, everything else goes to the focused control.
-#include "TavView.h"
+#include "view/TavView.h"
 
-#include "ActivationWatch.h"
+#include "view/ActivationWatch.h"
 
 #include <QAbstractButton>
 #include <QEvent>

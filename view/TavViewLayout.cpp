@@ -1,14 +1,14 @@
 // The view's layout and the creation of its child controls.
-#include "TavView.h"
+#include "view/TavView.h"
 
-#include "BitmapButton.h"
-#include "ButtonFaces.h"
-#include "CommandRouter.h"
-#include "DropDownListStyle.h"
-#include "FitValidator.h"
-#include "FoodListBox.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "framework/CommandRouter.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+#include "view/BitmapButton.h"
+#include "view/ButtonFaces.h"
+#include "view/DropDownListStyle.h"
+#include "view/FitValidator.h"
+#include "view/FoodListBox.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ViewLayout.h"
+#include "view/ViewLayout.h"
 
 ViewLayout g_viewLayout;
 bool g_bViewLayoutDone = false;

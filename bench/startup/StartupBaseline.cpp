@@ -1,7 +1,7 @@
 // The yardstick for the program's start-up: the least a Qt program of its shape does
 // before its first picture, a main window with an MDI area holding one window, five menus
 // and a toolbar, shown maximised. It reports its first paint as the program does.
-#include "FirstPaintProbe.h"
+#include "framework/FirstPaintProbe.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Document.h"
+#include "framework/core/Document.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileError.h"
+#include "framework/core/FileError.h"
 
 #include <string>
 

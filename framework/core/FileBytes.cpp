@@ -1,7 +1,7 @@
-#include "FileBytes.h"
+#include "framework/core/FileBytes.h"
 
-#include "PlainFile.h"
-#include "ReplacementProbe.h"
+#include "framework/core/PlainFile.h"
+#include "framework/core/ReplacementProbe.h"
 
 #include <algorithm>
 #include <cerrno>

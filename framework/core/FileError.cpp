@@ -1,7 +1,7 @@
-#include "FileError.h"
+#include "framework/core/FileError.h"
 
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <cerrno>
 

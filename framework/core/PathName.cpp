@@ -1,4 +1,4 @@
-#include "PathName.h"
+#include "framework/core/PathName.h"
 
 #include <cerrno>
 #include <vector>

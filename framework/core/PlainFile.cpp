@@ -1,4 +1,4 @@
-#include "PlainFile.h"
+#include "framework/core/PlainFile.h"
 
 #include <cerrno>
 

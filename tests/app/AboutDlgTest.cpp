@@ -1,13 +1,13 @@
-#include "AboutDlg.h"
-#include "DialogUnits.h"
-#include "IconButton.h"
+#include "app/AboutDlg.h"
+#include "app/DialogUnits.h"
+#include "app/IconButton.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include "DialogChecks.h"
-#include "RectPrinter.h"
+#include "tests/app/DialogChecks.h"
+#include "tests/app/RectPrinter.h"
 
 #include <gtest/gtest.h>
 

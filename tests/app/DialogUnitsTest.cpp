@@ -1,6 +1,6 @@
-#include "DialogUnits.h"
+#include "app/DialogUnits.h"
 
-#include "RectPrinter.h"
+#include "tests/app/RectPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The first day of a run on a real X display, where maximising is the window manager's
 // answer to a request rather than done at once.
-#include "StartedApp.h"
+#include "tests/app/StartedApp.h"
 
-#include "MDIChildWnd.h"
-#include "ViewLayout.h"
-#include "XSessionTestMain.h"
+#include "framework/MDIChildWnd.h"
+#include "tests/app/XSessionTestMain.h"
+#include "view/ViewLayout.h"
 
 #include <QRegion>
 #include <QStatusBar>

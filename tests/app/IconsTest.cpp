@@ -1,7 +1,7 @@
-#include "Icons.h"
-#include "CommandIds.h"
-#include "Menus.h"
-#include "ResourceIds.h"
+#include "res/Icons.h"
+#include "app/Menus.h"
+#include "framework/CommandIds.h"
+#include "res/ResourceIds.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "StartedApp.h"
+#include "tests/app/StartedApp.h"
 
-#include "Document.h"
-#include "InstanceChannel.h"
-#include "MDIChildWnd.h"
+#include "framework/InstanceChannel.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/core/Document.h"
 
 #include <QSignalSpy>
 #include <QTest>

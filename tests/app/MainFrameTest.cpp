@@ -1,12 +1,12 @@
-#include "StartedApp.h"
+#include "tests/app/StartedApp.h"
 
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "Document.h"
-#include "MDIChildWnd.h"
-#include "MealClipboard.h"
-#include "RectPrinter.h"
-#include "ResourceIds.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/core/Document.h"
+#include "res/ResourceIds.h"
+#include "tests/app/RectPrinter.h"
+#include "view/MealClipboard.h"
 
 #include <QApplication>
 #include <QDialog>

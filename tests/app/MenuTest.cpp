@@ -1,9 +1,9 @@
-#include "StartedApp.h"
+#include "tests/app/StartedApp.h"
 
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "HelpTopics.h"
-#include "MDIChildWnd.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "framework/HelpTopics.h"
+#include "framework/MDIChildWnd.h"
 
 #include <QMenu>
 #include <QMenuBar>

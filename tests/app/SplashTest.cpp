@@ -1,7 +1,7 @@
-#include "DialogUnits.h"
-#include "IconButton.h"
-#include "SplashCloser.h"
-#include "SplashDlg.h"
+#include "app/DialogUnits.h"
+#include "app/IconButton.h"
+#include "app/SplashCloser.h"
+#include "app/SplashDlg.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include "DialogChecks.h"
-#include "RectPrinter.h"
+#include "tests/app/DialogChecks.h"
+#include "tests/app/RectPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "StartedApp.h"
+#include "tests/app/StartedApp.h"
 
-#include "Document.h"
-#include "MDIChildWnd.h"
-#include "MealClipboard.h"
-#include "Profile.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/Profile.h"
+#include "framework/core/Document.h"
+#include "view/MealClipboard.h"
 
 #include <QCoreApplication>
 #include <QTest>

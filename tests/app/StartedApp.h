@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FakeModalUi.h"
-#include "MDIFrameWnd.h"
-#include "TavApp.h"
+#include "app/TavApp.h"
+#include "framework/MDIFrameWnd.h"
+#include "tests/framework/FakeModalUi.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "StartedApp.h"
+#include "tests/app/StartedApp.h"
 
-#include "MDIChildWnd.h"
-#include "SplashDlg.h"
-#include "ViewLayout.h"
+#include "app/SplashDlg.h"
+#include "framework/MDIChildWnd.h"
+#include "view/ViewLayout.h"
 
 #include <QApplication>
 #include <QEvent>

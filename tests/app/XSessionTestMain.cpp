@@ -1,7 +1,7 @@
-#include "XSessionTestMain.h"
+#include "tests/app/XSessionTestMain.h"
 
-#include "TestIsolation.h"
-#include "XSession.h"
+#include "tests/app/XSession.h"
+#include "tests/support/TestIsolation.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "CommandIds.h"
-#include "TestHarness.h"
+#include "framework/CommandIds.h"
+#include "tests/framework/TestHarness.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "TestHarness.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "tests/framework/TestHarness.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "DocTemplate.h"
-#include "FakeModalUi.h"
-#include "MDIChildWnd.h"
-#include "Profile.h"
-#include "TavDoc.h"
-#include "TestHarness.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "framework/DocTemplate.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/Profile.h"
+#include "model/TavDoc.h"
+#include "tests/framework/FakeModalUi.h"
+#include "tests/framework/TestHarness.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

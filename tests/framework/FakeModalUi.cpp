@@ -1,4 +1,4 @@
-#include "FakeModalUi.h"
+#include "tests/framework/FakeModalUi.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "CommandRouter.h"
-#include "FakeModalUi.h"
-#include "TestHarness.h"
+#include "framework/CommandRouter.h"
+#include "tests/framework/FakeModalUi.h"
+#include "tests/framework/TestHarness.h"
 
 #include <QEventLoop>
 #include <QPushButton>

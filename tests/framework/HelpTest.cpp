@@ -1,11 +1,11 @@
-#include "CommandIds.h"
-#include "HelpResources.h"
-#include "HelpSystem.h"
-#include "HelpTopics.h"
-#include "HelpWindow.h"
-#include "Icons.h"
-#include "Menus.h"
-#include "ResourceIds.h"
+#include "app/Menus.h"
+#include "framework/CommandIds.h"
+#include "framework/HelpSystem.h"
+#include "framework/HelpTopics.h"
+#include "framework/HelpWindow.h"
+#include "res/HelpResources.h"
+#include "res/Icons.h"
+#include "res/ResourceIds.h"
 
 #include <QAction>
 #include <QApplication>

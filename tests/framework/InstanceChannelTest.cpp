@@ -1,4 +1,4 @@
-#include "InstanceChannel.h"
+#include "framework/InstanceChannel.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,5 +1,5 @@
-#include "PathName.h"
-#include "FileDropFilter.h"
+#include "framework/core/PathName.h"
+#include "framework/FileDropFilter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Profile.h"
-#include "RecentFileList.h"
+#include "framework/Profile.h"
+#include "framework/RecentFileList.h"
 
-#include "TestHarness.h"
+#include "tests/framework/TestHarness.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "QtModalUi.h"
+#include "framework/QtModalUi.h"
 
-#include "TestHarness.h"
+#include "tests/framework/TestHarness.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "FakeModalUi.h"
-#include "Profile.h"
-#include "RecentFileList.h"
-#include "TestHarness.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "framework/Profile.h"
+#include "framework/RecentFileList.h"
+#include "tests/framework/FakeModalUi.h"
+#include "tests/framework/TestHarness.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
-#include "CmdTarget.h"
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "FakeModalUi.h"
-#include "TestHarness.h"
+#include "framework/CmdTarget.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "tests/framework/FakeModalUi.h"
+#include "tests/framework/TestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "TestHarness.h"
+#include "tests/framework/TestHarness.h"
 
-#include "DocTemplate.h"
-#include "MDIChildWnd.h"
-#include "ResourceIds.h"
-#include "TavDoc.h"
+#include "framework/DocTemplate.h"
+#include "framework/MDIChildWnd.h"
+#include "model/TavDoc.h"
+#include "res/ResourceIds.h"
 
-#include "CommandIds.h"
+#include "framework/CommandIds.h"
 
 #include <QLineEdit>
 #include <QTest>

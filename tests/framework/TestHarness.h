@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MDIFrameWnd.h"
-#include "View.h"
-#include "WinApp.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "DayFile.h"
-#include "TestFiles.h"
+#include "model/DayFile.h"
+#include "tests/model/TestFiles.h"
 
 #include <gtest/gtest.h>
 

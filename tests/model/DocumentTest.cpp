@@ -1,6 +1,6 @@
-#include "DayFile.h"
-#include "TavDoc.h"
-#include "TestFiles.h"
+#include "model/DayFile.h"
+#include "model/TavDoc.h"
+#include "tests/model/TestFiles.h"
 
 #include <gtest/gtest.h>
 

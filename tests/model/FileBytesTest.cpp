@@ -1,6 +1,6 @@
-#include "FileBytes.h"
-#include "ReplacementProbe.h"
-#include "TestFiles.h"
+#include "framework/core/FileBytes.h"
+#include "framework/core/ReplacementProbe.h"
+#include "tests/model/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FileError.h"
+#include "framework/core/FileError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "FoodDatabase.h"
-#include "Food.h"
-#include "NutrientValues.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
-#include "TestFiles.h"
-#include "UserFoodFile.h"
+#include "model/FoodDatabase.h"
+#include "model/Food.h"
+#include "model/UserFoodFile.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+#include "tests/model/NutrientValues.h"
+#include "tests/model/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The built-in food table: the bounds every row keeps, the rows whose values are
 // given exactly, and orderings that a food mapped to the wrong data would break.
-#include "FoodDatabase.h"
+#include "model/FoodDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Food.h"
-#include "NutrientValues.h"
-#include "UserFoodFile.h"
+#include "model/Food.h"
+#include "model/UserFoodFile.h"
+#include "tests/model/NutrientValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Nutrients.h"
+#include "model/Nutrients.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-#include "Nutrients.h"
-#include "NutrientValues.h"
+#include "model/Nutrients.h"
+#include "tests/model/NutrientValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PortionFormat.h"
+#include "model/PortionFormat.h"
 
 #include <gtest/gtest.h>
 

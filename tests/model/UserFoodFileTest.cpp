@@ -1,6 +1,6 @@
-#include "UserFoodFile.h"
-#include "NutrientValues.h"
-#include "TestFiles.h"
+#include "model/UserFoodFile.h"
+#include "tests/model/NutrientValues.h"
+#include "tests/model/TestFiles.h"
 
 #include <gtest/gtest.h>
 

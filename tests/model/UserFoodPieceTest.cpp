@@ -1,5 +1,5 @@
-#include "UserFoodPiece.h"
-#include "NutrientValues.h"
+#include "model/UserFoodPiece.h"
+#include "tests/model/NutrientValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "report/Csv.h"
 
 #include <gtest/gtest.h>
 

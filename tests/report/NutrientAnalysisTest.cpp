@@ -1,7 +1,7 @@
-#include "NutrientAnalysis.h"
+#include "report/NutrientAnalysis.h"
 
-#include "FoodDatabase.h"
-#include "UserFoodFile.h"
+#include "model/FoodDatabase.h"
+#include "model/UserFoodFile.h"
 
 #include <gtest/gtest.h>
 

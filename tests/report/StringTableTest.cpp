@@ -1,5 +1,5 @@
-#include "StringTable.h"
-#include "ResourceIds.h"
+#include "res/StringTable.h"
+#include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
 

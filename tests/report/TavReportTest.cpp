@@ -1,6 +1,6 @@
 // Runs the tav-report executable in the test's own folder and checks what it writes.
 
-#include "DayFile.h"
+#include "model/DayFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "AmountText.h"
+#include "view/AmountText.h"
 
 #include <gtest/gtest.h>
 

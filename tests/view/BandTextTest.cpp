@@ -1,5 +1,5 @@
-#include "BandText.h"
-#include "ScreenColor.h"
+#include "view/BandText.h"
+#include "view/ScreenColor.h"
 
 #include <gtest/gtest.h>
 

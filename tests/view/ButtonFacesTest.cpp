@@ -1,4 +1,4 @@
-#include "ButtonFaces.h"
+#include "view/ButtonFaces.h"
 
 #include <gtest/gtest.h>
 

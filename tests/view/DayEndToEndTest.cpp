@@ -1,11 +1,11 @@
-#include "DayWindows.h"
+#include "tests/view/DayWindows.h"
 
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "FakeModalUi.h"
-#include "MDIFrameWnd.h"
-#include "MealClipboard.h"
-#include "TavApp.h"
+#include "app/TavApp.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandRouter.h"
+#include "framework/MDIFrameWnd.h"
+#include "tests/framework/FakeModalUi.h"
+#include "view/MealClipboard.h"
 
 #include <QComboBox>
 #include <QFile>

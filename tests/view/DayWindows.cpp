@@ -1,9 +1,9 @@
-#include "DayWindows.h"
+#include "tests/view/DayWindows.h"
 
-#include "BitmapButton.h"
-#include "FoodListText.h"
-#include "ResourceIds.h"
-#include "StringTable.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+#include "view/BitmapButton.h"
+#include "view/FoodListText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FoodListBox.h"
-#include "TavDoc.h"
-#include "TavView.h"
+#include "model/TavDoc.h"
+#include "view/FoodListBox.h"
+#include "view/TavView.h"
 
 #include <QMainWindow>
 

@@ -1,5 +1,5 @@
-#include "FoodListBox.h"
-#include "FoodItemDelegate.h"
+#include "view/FoodListBox.h"
+#include "view/FoodItemDelegate.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "FoodListText.h"
+#include "view/FoodListText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FoodSearch.h"
+#include "view/FoodSearch.h"
 
-#include "FoodListText.h"
+#include "view/FoodListText.h"
 
 #include <gtest/gtest.h>
 

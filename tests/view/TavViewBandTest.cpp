@@ -1,10 +1,10 @@
-#include "DayWindows.h"
-#include "ViewFakeModalUi.h"
+#include "tests/view/DayWindows.h"
+#include "tests/view/ViewFakeModalUi.h"
 
-#include "FoodDatabase.h"
-#include "MealClipboard.h"
-#include "Profile.h"
-#include "ResourceIds.h"
+#include "framework/Profile.h"
+#include "model/FoodDatabase.h"
+#include "res/ResourceIds.h"
+#include "view/MealClipboard.h"
 
 #include <QApplication>
 #include <QFile>

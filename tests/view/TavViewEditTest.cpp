@@ -1,10 +1,10 @@
-#include "DayWindows.h"
-#include "ViewFakeModalUi.h"
+#include "tests/view/DayWindows.h"
+#include "tests/view/ViewFakeModalUi.h"
 
-#include "CommandIds.h"
-#include "FoodDatabase.h"
-#include "MealClipboard.h"
-#include "WinApp.h"
+#include "framework/CommandIds.h"
+#include "framework/WinApp.h"
+#include "model/FoodDatabase.h"
+#include "view/MealClipboard.h"
 
 #include <QApplication>
 #include <QComboBox>

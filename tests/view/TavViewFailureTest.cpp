@@ -1,8 +1,8 @@
-#include "DayWindows.h"
-#include "FakeModalUi.h"
+#include "tests/framework/FakeModalUi.h"
+#include "tests/view/DayWindows.h"
 
-#include "BitmapButton.h"
-#include "ResourceIds.h"
+#include "res/ResourceIds.h"
+#include "view/BitmapButton.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "DayWindows.h"
-#include "ViewFakeModalUi.h"
+#include "tests/view/DayWindows.h"
+#include "tests/view/ViewFakeModalUi.h"
 
 #include <QApplication>
 #include <QLineEdit>

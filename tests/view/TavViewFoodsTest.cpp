@@ -1,11 +1,11 @@
-#include "DayWindows.h"
-#include "ViewFakeModalUi.h"
+#include "tests/view/DayWindows.h"
+#include "tests/view/ViewFakeModalUi.h"
 
-#include "BitmapButton.h"
-#include "ButtonFaces.h"
-#include "FoodDatabase.h"
-#include "FoodListText.h"
-#include "ResourceIds.h"
+#include "model/FoodDatabase.h"
+#include "res/ResourceIds.h"
+#include "view/BitmapButton.h"
+#include "view/ButtonFaces.h"
+#include "view/FoodListText.h"
 
 #include <QApplication>
 #include <QComboBox>

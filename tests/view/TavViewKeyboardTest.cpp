@@ -1,8 +1,8 @@
-#include "DayWindows.h"
-#include "ViewFakeModalUi.h"
+#include "tests/view/DayWindows.h"
+#include "tests/view/ViewFakeModalUi.h"
 
-#include "BitmapButton.h"
-#include "ResourceIds.h"
+#include "res/ResourceIds.h"
+#include "view/BitmapButton.h"
 
 #include <QApplication>
 #include <QComboBox>

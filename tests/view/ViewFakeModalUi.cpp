@@ -1,4 +1,4 @@
-#include "ViewFakeModalUi.h"
+#include "tests/view/ViewFakeModalUi.h"
 
 ViewFakeModalUi::ViewFakeModalUi() {
     SetModalUi(this);

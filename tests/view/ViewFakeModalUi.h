@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalUi.h"
+#include "framework/ModalUi.h"
 
 #include <QColor>
 
