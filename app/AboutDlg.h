@@ -7,7 +7,7 @@
 
 class CIconButton;
 
-// The About box (dialog 100): the program's name, version and makers, and three facts
+// The About box: the program's name, version and makers, and three facts
 // about the machine: available memory, the math coprocessor, free disk space.
 class CAboutDlg : public QDialog {
     Q_OBJECT

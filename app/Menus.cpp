@@ -1,6 +1,7 @@
 #include "app/Menus.h"
 
 #include "framework/CommandIds.h"
+#include "framework/core/StringIds.h"
 #include "res/ResourceIds.h"
 
 namespace {

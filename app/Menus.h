@@ -7,11 +7,11 @@
 // The main frame's resources: the two menu bars, the accelerator table, the toolbar and
 // the status bar panes.
 
-// Menu 2, shown while no day is open.
+// The menu bar shown while no day is open.
 MenuTemplate NoDayMenu();
-// Menu 3, shown while a day is open.
+// The menu bar shown while a day is open.
 MenuTemplate DayMenu();
-// Accelerator table 2.
+// The main frame's shortcut keys.
 AcceleratorTable MainAccelerators();
 // The toolbar's buttons from left to right, 0 standing for a gap between groups.
 std::span<const unsigned> ToolbarButtons();

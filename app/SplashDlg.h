@@ -4,7 +4,7 @@
 
 class CIconButton;
 
-// The start-up notice (dialog 129): the program's title and version over the main window
+// The start-up notice: the program's title and version over the main window
 // for a moment after start. A modeless window without a caption that draws its own
 // dialog frame and does not take the focus from the main window.
 class CSplashDlg : public QDialog {

@@ -1,10 +1,10 @@
 #include "framework/CommandRouter.h"
 
 #include "framework/CmdTarget.h"
+#include "framework/LayerQStrings.h"
 #include "framework/ModalUi.h"
 #include "framework/WinApp.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/core/StringIds.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -21,8 +21,8 @@ bool RunReportingFailure(unsigned idMessage, QWidget* owner, const std::function
         fn();
         return true;
     } catch (...) {
-        ModalUi().MessageBox(owner, QString::fromStdString(res::LoadString(idMessage)),
-                             MsgIcon::Stop, MsgButtons::Ok);
+        ModalUi().MessageBox(owner, framework::LoadQString(idMessage), MsgIcon::Stop,
+                             MsgButtons::Ok);
         return false;
     }
 }

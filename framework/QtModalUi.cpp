@@ -1,9 +1,9 @@
 #include "framework/QtModalUi.h"
 
+#include "framework/LayerQStrings.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/WinApp.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/core/StringIds.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,7 +91,7 @@ CQtModalUi::CQtModalUi() {
 MsgResult CQtModalUi::MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
                                  MsgButtons buttons) {
     QMessageBox box(OwnerOr(owner));
-    box.setWindowTitle(QString::fromStdString(res::LoadString(IDS_APP_TITLE)));
+    box.setWindowTitle(framework::LoadQString(IDS_APP_TITLE));
     // A path in the text must show as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -1,8 +1,8 @@
 #include "framework/RecentFileList.h"
 
 #include "framework/Profile.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/core/LayerStrings.h"
+#include "framework/core/StringIds.h"
 
 #include <algorithm>
 #include <string_view>
@@ -10,12 +10,12 @@
 namespace {
 
 std::string Section() {
-    return res::LoadString(IDS_RECENT_SECTION);
+    return framework::LoadString(IDS_RECENT_SECTION);
 }
 
 // "File1" to "File4".
 std::string EntryKey(int index) {
-    const std::string format = res::LoadString(IDS_RECENT_KEY_FORMAT);
+    const std::string format = framework::LoadString(IDS_RECENT_KEY_FORMAT);
     const size_t at = format.find("%d");
     if (at == std::string::npos)
         return format;

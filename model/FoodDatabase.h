@@ -21,7 +21,7 @@ struct FoodGroup {
 };
 extern const FoodGroup g_foodGroups[NUM_FOOD_GROUPS];
 
-// "index;name" of a food: the built-in string 1000 + index (with its " [100g"),
+// "index;name" of a food: the built-in string IDS_FOOD_BASE + index (with its " [100g"),
 // "index;name" of a personal food, or the missing/deleted texts 20045/20046.
 std::string GetFoodName(unsigned nFood);
 

@@ -24,7 +24,7 @@ struct AnalysisEntry {
 
 struct AnalysisMeal {
     int nMeal = 0;
-    std::string name; // string 700 + nMeal
+    std::string name; // string IDS_MEAL_BASE + nMeal
     std::vector<AnalysisEntry> entries;
     CNutrients total;
 };

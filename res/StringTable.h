@@ -1,11 +1,13 @@
 #pragma once
 
+#include "res/TextTable.h"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-// The program's string table: every text the user sees, by its number.
+// The program's string table: every text of the program by its number (res/ResourceIds.h).
 // Plain C++ so that the model and the command-line tools can use it without Qt.
 namespace res {
 
@@ -16,13 +18,8 @@ std::optional<std::string_view> FindString(unsigned id);
 // The text of string `id`, or an empty string when there is none.
 std::string LoadString(unsigned id);
 
-// LoadString(id) with every "%1" replaced by `arg` (the framework's message format).
+// LoadString(id) with every "%1" replaced by `arg`.
 std::string FormatString1(unsigned id, std::string_view arg);
-
-struct StringEntry {
-    unsigned id;
-    std::string_view text;
-};
 
 // Every string of the table, in increasing order of number.
 std::span<const StringEntry> AllStrings();

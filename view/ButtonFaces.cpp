@@ -1,6 +1,7 @@
 #include "view/ButtonFaces.h"
 
 #include "res/PixelImage.h"
+#include "res/ResourceIds.h"
 #include "view/ViewLayout.h"
 
 #include <QString>

@@ -3,8 +3,8 @@
 
 #include "framework/ModalUi.h"
 #include "model/FoodDatabase.h"
+#include "res/QStringTable.h"
 #include "res/ResourceIds.h"
-#include "res/StringTable.h"
 #include "view/BitmapButton.h"
 #include "view/ButtonFaces.h"
 #include "view/FoodListBox.h"
@@ -15,20 +15,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-
-QString Text(unsigned id) {
-    return QString::fromStdString(res::LoadString(id));
-}
-
-} // namespace
-
 void CTavView::FillGroupCombo() {
     m_groupCombo->setUpdatesEnabled(false);
     m_groupCombo->clear();
     for (int i = 0; i < NUM_FOOD_GROUPS; ++i) {
         const int group = m_bNormalOrder ? i : NUM_FOOD_GROUPS - 1 - i;
-        m_groupCombo->addItem(Text(IDS_GROUP_BASE + group));
+        m_groupCombo->addItem(res::LoadQString(IDS_GROUP_BASE + group));
     }
     m_groupCombo->setCurrentIndex(0);
     m_groupCombo->setUpdatesEnabled(true);
@@ -92,7 +84,7 @@ void CTavView::OnSearchMode() {
     m_searchEdit->show();
     m_globalButton->show();
     m_localButton->show();
-    m_searchEdit->setText(Text(IDS_SEARCH_PROMPT));
+    m_searchEdit->setText(res::LoadQString(IDS_SEARCH_PROMPT));
     FocusSearchText();
 }
 
@@ -129,11 +121,12 @@ void CTavView::OnGlobalSearch() {
         }
     }
     if (bListFull)
-        ModalUi().MessageBox(this, Text(IDP_LIST_FULL), MsgIcon::None, MsgButtons::Ok);
+        ModalUi().MessageBox(this, res::LoadQString(IDP_LIST_FULL), MsgIcon::None, MsgButtons::Ok);
     if (bMatched)
         m_foodList->SetCurSel(0);
     else
-        ModalUi().MessageBox(this, Text(IDP_NO_ENTRY_FOUND), MsgIcon::None, MsgButtons::Ok);
+        ModalUi().MessageBox(this, res::LoadQString(IDP_NO_ENTRY_FOUND), MsgIcon::None,
+                             MsgButtons::Ok);
     FocusSearchText();
 }
 

@@ -2,8 +2,8 @@
 #include "view/TavView.h"
 
 #include "framework/CommandRouter.h"
+#include "res/QStringTable.h"
 #include "res/ResourceIds.h"
-#include "res/StringTable.h"
 #include "view/BitmapButton.h"
 #include "view/ButtonFaces.h"
 #include "view/DropDownListStyle.h"
@@ -20,10 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Text(unsigned id) {
-    return QString::fromStdString(res::LoadString(id));
-}
 
 // A chooser's rectangle reaches down to the bottom of its dropped-down list. The box
 // has its natural one-line height at the rectangle's top; the list shows as many items
@@ -87,7 +83,7 @@ void CTavView::CreateControls() {
         return box;
     };
     const auto pushButton = [&](unsigned textId, const WinRect& r, const char* name) {
-        auto* button = new QPushButton(Text(textId), this);
+        auto* button = new QPushButton(res::LoadQString(textId), this);
         // The view's keyboard handling gives the mnemonic, as in a dialog.
         button->setShortcut(QKeySequence());
         button->setAutoDefault(false);
@@ -104,7 +100,7 @@ void CTavView::CreateControls() {
         return field;
     };
     const auto bitmapButton = [&](unsigned textId, int face, const WinRect& r, const char* name) {
-        auto* button = new CBitmapButton(textId ? Text(textId) : QString(), this);
+        auto* button = new CBitmapButton(textId ? res::LoadQString(textId) : QString(), this);
         button->SetFace(face);
         button->move(r.left, r.top);
         add(button, name);

@@ -40,21 +40,21 @@ inline constexpr int NUM_VALUE_COLUMNS = 3; // food item, meal total, day total
 // Every child control and every cell of the analysis band, in the view's client
 // coordinates. The two choosers' bottoms are those of their dropped-down lists.
 struct ViewLayout {
-    WinRect mealCombo;      // control 2
-    WinRect entryList;      // control 4
-    WinRect deleteButton;   // control 57
-    WinRect amountEdit;     // control 110
-    WinRect amountOkButton; // control 58
-    WinRect groupCombo;     // control 3
-    WinRect searchEdit;     // control 60
-    WinRect foodList;       // control 5
-    WinRect eatButton;      // control 56
-    WinRect normalButton;   // control 116
-    WinRect reverseButton;  // control 117
-    WinRect globalButton;   // control 118
-    WinRect localButton;    // control 119
-    WinRect sortUpButton;   // control 114
-    WinRect sortDownButton; // control 115
+    WinRect mealCombo;      // the meal chooser
+    WinRect entryList;      // the meal's entries
+    WinRect deleteButton;   // "&Delete"
+    WinRect amountEdit;     // the amount field
+    WinRect amountOkButton; // "Amt. O&K"
+    WinRect groupCombo;     // the food group chooser
+    WinRect searchEdit;     // the search field
+    WinRect foodList;       // the foods to choose from
+    WinRect eatButton;      // "I &Eat"
+    WinRect normalButton;   // "&Normal" group order
+    WinRect reverseButton;  // "&Reverse" group order
+    WinRect globalButton;   // "&Global" search
+    WinRect localButton;    // "&Local" search
+    WinRect sortUpButton;   // sort ascending
+    WinRect sortDownButton; // sort descending
 
     WinRect band;
     std::array<WinRect, NUM_BAND_COLUMNS> headerBox;

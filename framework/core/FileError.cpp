@@ -1,7 +1,7 @@
 #include "framework/core/FileError.h"
 
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/core/LayerStrings.h"
+#include "framework/core/StringIds.h"
 
 #include <cerrno>
 
@@ -65,5 +65,5 @@ unsigned MessageId(const FileResult& result) {
 
 std::string FileErrorMessage(const FileResult& result, const std::string& path) {
     const unsigned id = MessageId(result);
-    return id == 0 ? std::string() : res::FormatString1(id, path);
+    return id == 0 ? std::string() : framework::FormatString1(id, path);
 }

@@ -4,6 +4,7 @@
 #include "framework/CommandRouter.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/core/Document.h"
+#include "framework/core/StringIds.h"
 #include "res/ResourceIds.h"
 #include "tests/app/RectPrinter.h"
 #include "view/MealClipboard.h"

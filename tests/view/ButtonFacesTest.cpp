@@ -1,4 +1,5 @@
 #include "view/ButtonFaces.h"
+#include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
 

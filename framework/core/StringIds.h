@@ -1,0 +1,50 @@
+#pragma once
+
+// Numbers of the layer's own strings; their texts are in framework/core/LayerStrings.cpp.
+// The program's numbers are in res/ResourceIds.h, the layer's command numbers in
+// framework/CommandIds.h (each command's status-bar prompt is the string of its number).
+
+// The program's name, the title of message boxes and of the manual's window. The layer
+// knows the number; the text is the program's.
+inline constexpr unsigned IDS_APP_TITLE = 57344;
+
+// Profile sections and keys the layer keeps: the recently used files, "File1" to "File4",
+// and the print preview's page count.
+inline constexpr unsigned IDS_RECENT_SECTION = 21410;
+inline constexpr unsigned IDS_RECENT_KEY_FORMAT = 21411;
+inline constexpr unsigned IDS_SETTINGS_SECTION = 21412;
+inline constexpr unsigned IDS_PREVIEW_PAGES_KEY = 21413;
+
+// Window titles: the main frame's with the active document, normal and maximised; the
+// manual's window and its buttons.
+inline constexpr unsigned IDS_FRAME_TITLE_FORMAT = 21700;
+inline constexpr unsigned IDS_FRAME_TITLE_MAXIMIZED_FORMAT = 21701;
+inline constexpr unsigned IDS_HELP_TITLE_FORMAT = 21710;
+inline constexpr unsigned IDS_HELP_BACK = 21711;
+inline constexpr unsigned IDS_HELP_FORWARD = 21712;
+inline constexpr unsigned IDS_HELP_INDEX = 21713;
+
+// File messages (%1 the path), dialog titles and the status bar.
+inline constexpr unsigned IDP_FILE_FOLDER_READ_ONLY = 21800;
+inline constexpr unsigned IDP_FILE_NOT_FOUND = 61701;
+inline constexpr unsigned IDP_FILE_ACCESS_READ = 61702;
+inline constexpr unsigned IDP_FILE_ACCESS_WRITE = 61703;
+inline constexpr unsigned IDP_FILE_DISK_FULL = 61704;
+inline constexpr unsigned IDP_FILE_GENERIC_READ = 61705;
+inline constexpr unsigned IDP_FILE_GENERIC_WRITE = 61706;
+inline constexpr unsigned IDP_FILE_BAD_FORMAT = 61707;
+inline constexpr unsigned IDP_FAILED_TO_OPEN_DOC = 61708;
+inline constexpr unsigned IDP_INVALID_FILENAME = 61709;
+inline constexpr unsigned IDP_FAILED_TO_SAVE_DOC = 61710;
+inline constexpr unsigned IDP_ASK_TO_SAVE = 61711;
+inline constexpr unsigned IDS_UNTITLED = 61712;
+inline constexpr unsigned IDS_ALL_FILTER = 61713;
+inline constexpr unsigned IDS_OPEN_FILE_TITLE = 61714;
+inline constexpr unsigned IDS_SAVE_AS_TITLE = 61715;
+inline constexpr unsigned IDP_COMMAND_FAILURE = 61716;
+inline constexpr unsigned IDP_INTERNAL_FAILURE = 61717;
+inline constexpr unsigned IDS_RECENT_FILE = 61718;
+inline constexpr unsigned IDS_IDLE_MESSAGE = 61719;
+inline constexpr unsigned IDS_INDICATOR_CAPS = 61720;
+inline constexpr unsigned IDS_INDICATOR_NUM = 61721;
+inline constexpr unsigned IDS_INDICATOR_SCRL = 61722;

@@ -1,0 +1,11 @@
+#include "res/QStringTable.h"
+
+#include "res/StringTable.h"
+
+namespace res {
+
+QString LoadQString(unsigned id) {
+    return QString::fromStdString(LoadString(id));
+}
+
+} // namespace res

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The form of a table of texts by number, the program's (res/StringTable.cpp) and the
+// layer's (framework/core/LayerStrings.cpp): sorted by number so that a lookup is a binary
+// search, and constant-initialised, so that static objects of other files may look strings
+// up during their own construction.
+namespace res {
+
+struct StringEntry {
+    unsigned id;
+    std::string_view text;
+};
+
+// Whether every number is greater than the one before, as the search needs.
+constexpr bool StrictlyIncreasing(std::span<const StringEntry> table) {
+    return std::adjacent_find(table.begin(), table.end(),
+                              [](const StringEntry& a, const StringEntry& b) {
+                                  return a.id >= b.id;
+                              }) == table.end();
+}
+
+// The text of number `id` in `table`, or nullopt when the table holds none.
+constexpr std::optional<std::string_view> FindIn(std::span<const StringEntry> table, unsigned id) {
+    const auto it = std::lower_bound(table.begin(), table.end(), id,
+                                     [](const StringEntry& e, unsigned n) { return e.id < n; });
+    if (it == table.end() || it->id != id)
+        return std::nullopt;
+    return it->text;
+}
+
+// `text` with every "%1" replaced by `arg` (the form of messages with a file name or a
+// version in them); `arg` itself is not searched.
+inline std::string Format1(std::string_view text, std::string_view arg) {
+    std::string result;
+    result.reserve(text.size() + arg.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
+            result += arg;
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+} // namespace res
