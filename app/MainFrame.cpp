@@ -1,16 +1,17 @@
 #include "app/MainFrame.h"
 
+#include "app/HelpTopics.h"
 #include "app/Menus.h"
-#include "framework/HelpTopics.h"
+#include "app/ToolbarIcons.h"
 #include "res/Icons.h"
+#include "res/QStringTable.h"
 #include "res/ResourceIds.h"
-#include "res/StringTable.h"
 
 #include <QStatusBar>
 #include <QToolBar>
 
 CMainFrame::CMainFrame() {
-    SetFrameTitle(QString::fromStdString(res::LoadString(IDR_MAINFRAME)));
+    SetFrameTitle(res::LoadQString(IDR_MAINFRAME));
     setWindowIcon(TavProgramIcon());
     LoadMenus(NoDayMenu(), DayMenu());
     QList<QIcon> images;

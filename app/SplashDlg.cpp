@@ -2,10 +2,10 @@
 
 #include "app/DialogLayout.h"
 #include "app/DialogPlacement.h"
+#include "app/HelpTopics.h"
 #include "app/IconButton.h"
-#include "framework/HelpTopics.h"
+#include "res/QStringTable.h"
 #include "res/ResourceIds.h"
-#include "res/StringTable.h"
 
 #include <QPainter>
 
@@ -23,15 +23,14 @@ CSplashDlg::CSplashDlg(QWidget* mainWindow)
     layout.Place(m_icon, "icon", 6, 6, 38, 40);
     m_icon->SizeToIcon();
 
-    layout.Text(QString::fromStdString(res::LoadString(IDS_NOTICE_VERSION)), "version", 53, 6, 164,
-                8);
+    layout.Text(res::LoadQString(IDS_NOTICE_VERSION), "version", 53, 6, 164, 8);
     layout.BlackRect("separator", 53, 30, 184, 1);
     // Six lines of eight units from 53,36 to 53,84.
     constexpr int NUM_NOTICE_LINES = 6;
     for (int i = 0; i < NUM_NOTICE_LINES; ++i) {
         const QByteArray name = "notice" + QByteArray::number(i + 1);
-        layout.Text(QString::fromStdString(res::LoadString(IDS_NOTICE_LINE_BASE + unsigned(i))),
-                    name.constData(), 53, 36 + 8 * i, 182, 8);
+        layout.Text(res::LoadQString(IDS_NOTICE_LINE_BASE + unsigned(i)), name.constData(), 53,
+                    36 + 8 * i, 182, 8);
     }
 }
 

@@ -2,17 +2,20 @@
 
 #include "app/AboutDlg.h"
 #include "app/CommandLine.h"
+#include "app/HelpTopics.h"
 #include "app/MainFrame.h"
+#include "app/ProgramStrings.h"
 #include "app/SplashCloser.h"
 #include "app/SplashDlg.h"
 #include "framework/AfterFirstPaint.h"
 #include "framework/CommandIds.h"
 #include "framework/DocTemplate.h"
 #include "framework/HelpSystem.h"
-#include "framework/InstanceChannel.h"
 #include "framework/ModalUi.h"
-#include "framework/WindowManager.h"
+#include "framework/core/LayerStrings.h"
 #include "model/TavDoc.h"
+#include "platform/InstanceChannel.h"
+#include "platform/WindowManager.h"
 #include "res/Icons.h"
 #include "res/ResourceIds.h"
 #include "view/TavView.h"
@@ -29,7 +32,9 @@ constexpr int kHandOverMs = 2000;
 
 } // namespace
 
-CTavApp::CTavApp() : m_pHelp(std::make_unique<CHelpSystem>()) {
+CTavApp::CTavApp() : m_pHelp(std::make_unique<CHelpSystem>(TavHelpManual())) {
+    // The layer shows the program's menus, prompts and name from here on.
+    framework::SetProgramStrings(&ProgramString);
     OnCommand(ID_APP_ABOUT, [this](unsigned) { OnAppAbout(); });
     OnCommand(ID_HELP_INDEX, [this](unsigned) { m_pHelp->ShowIndex(); });
     OnCommand(ID_DEFAULT_HELP, [this](unsigned) { m_pHelp->ShowIndex(); });

@@ -8,7 +8,7 @@ class QWidget;
 
 // Gives the frame's accelerator keys precedence over the focused control, as the keys of a
 // frame have always had: while a control of the frame has the focus, an accelerator key
-// carries out its command (Ctrl+C in an amount field copies the meal) and is never taken
+// carries out its command (Ctrl+C in a text field runs the frame's Copy) and is never taken
 // by the control, even while its command is disabled.
 class CAccelFilter : public QObject {
 public:

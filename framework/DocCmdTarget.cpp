@@ -2,19 +2,16 @@
 
 #include "framework/CommandIds.h"
 #include "framework/DocTemplate.h"
+#include "framework/LayerQStrings.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/ModalUi.h"
 #include "framework/WinApp.h"
 #include "framework/core/Document.h"
-#include "framework/core/PathName.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/core/LayerStrings.h"
+#include "framework/core/StringIds.h"
+#include "platform/core/PathName.h"
 
 namespace {
-
-QString LoadQString(unsigned id) {
-    return QString::fromStdString(res::LoadString(id));
-}
 
 // The name the Save As dialog proposes for a document never saved: its title up to the
 // first character that a file name should not hold, with the extension.
@@ -52,8 +49,8 @@ bool CDocCmdTarget::SaveModified() {
     if (!m_doc.IsModified())
         return true;
     const std::string name =
-        m_doc.GetPathName().empty() ? res::LoadString(IDS_UNTITLED) : m_doc.GetPathName();
-    const QString prompt = QString::fromStdString(res::FormatString1(IDP_ASK_TO_SAVE, name));
+        m_doc.GetPathName().empty() ? framework::LoadString(IDS_UNTITLED) : m_doc.GetPathName();
+    const QString prompt = QString::fromStdString(framework::FormatString1(IDP_ASK_TO_SAVE, name));
     switch (ModalUi().MessageBox(nullptr, prompt, MsgIcon::Exclamation, MsgButtons::YesNoCancel)) {
     case MsgResult::Yes:
         return DoSave(m_doc.GetPathName());
@@ -72,7 +69,7 @@ bool CDocCmdTarget::DoSave(const std::string& path) {
             proposed = ProposedFileName(m_doc.GetTitle(),
                                         m_template.GetDocString(CDocTemplate::filterExt));
         const auto chosen = ModalUi().GetSaveFileName(
-            nullptr, LoadQString(IDS_SAVE_AS_TITLE), m_template.GetFileFilters(),
+            nullptr, framework::LoadQString(IDS_SAVE_AS_TITLE), m_template.GetFileFilters(),
             m_template.GetDefaultSuffix(), QString::fromStdString(proposed));
         if (!chosen)
             return false;
@@ -88,7 +85,7 @@ bool CDocCmdTarget::DoSave(const std::string& path) {
     }
     m_doc.SetPathName(newName);
     m_frame.OnUpdateFrameTitle();
-    if (CWinApp* app = CWinApp::Instance())
+    if (CWinApp* app = m_template.GetOwner())
         app->AddToRecentFileList(newName);
     return true;
 }

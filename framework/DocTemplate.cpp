@@ -1,14 +1,15 @@
 #include "framework/DocTemplate.h"
 
+#include "framework/LayerQStrings.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/ModalUi.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 #include "framework/core/Document.h"
-#include "framework/core/PathName.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/core/LayerStrings.h"
+#include "framework/core/StringIds.h"
+#include "platform/core/PathName.h"
 
 #include <QMdiArea>
 
@@ -31,7 +32,7 @@ CDocTemplate::CDocTemplate(unsigned nIDResource, DocumentFactory makeDocument, V
       m_makeView(std::move(makeView)) {}
 
 std::string CDocTemplate::GetDocString(DocStringIndex index) const {
-    const std::string all = res::LoadString(m_nIDResource);
+    const std::string all = framework::LoadString(m_nIDResource);
     size_t start = 0;
     for (int i = 0; i < index; ++i) {
         start = all.find('\n', start);
@@ -44,7 +45,7 @@ std::string CDocTemplate::GetDocString(DocStringIndex index) const {
 
 QStringList CDocTemplate::GetFileFilters() const {
     return {QString::fromStdString(GetDocString(filterName)),
-            QString::fromStdString(res::LoadString(IDS_ALL_FILTER))};
+            framework::LoadQString(IDS_ALL_FILTER)};
 }
 
 QString CDocTemplate::GetDefaultSuffix() const {
@@ -55,11 +56,10 @@ QString CDocTemplate::GetDefaultSuffix() const {
 }
 
 CMDIChildWnd* CMultiDocTemplate::FindOpenDocument(const std::string& path) const {
-    CWinApp* app = CWinApp::Instance();
-    if (!app || !app->m_pMainWnd)
+    if (!m_pApp || !m_pApp->m_pMainWnd)
         return nullptr;
     const std::string wanted = FullPath(path);
-    for (CMDIChildWnd* child : app->m_pMainWnd->GetChildren()) {
+    for (CMDIChildWnd* child : m_pApp->m_pMainWnd->GetChildren()) {
         const std::string& open = child->GetDocument()->GetPathName();
         if (open.empty())
             continue;
@@ -94,13 +94,13 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path) {
         return nullptr;
     }
     doc->SetPathName(fullPath);
-    if (CWinApp* app = CWinApp::Instance())
-        app->AddToRecentFileList(fullPath);
+    if (m_pApp)
+        m_pApp->AddToRecentFileList(fullPath);
     return InitialUpdateFrame(std::move(doc));
 }
 
 CDocument* CMultiDocTemplate::InitialUpdateFrame(std::unique_ptr<CDocument> doc) {
-    CMDIFrameWnd* frame = CWinApp::Instance()->m_pMainWnd;
+    CMDIFrameWnd* frame = m_pApp->m_pMainWnd;
     CDocument* pDoc = doc.get();
     CView* view = m_makeView();
     view->SetDocument(pDoc);

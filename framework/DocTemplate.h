@@ -10,6 +10,7 @@
 class CDocument;
 class CMDIChildWnd;
 class CView;
+class CWinApp;
 
 // Makes the documents of one kind with their child windows and views, and carries out
 // New and Open for them. Its document string (a string of the string table, fields
@@ -40,6 +41,12 @@ public:
     // The icon of the documents' child windows.
     void SetDocIcon(const QIcon& icon) { m_docIcon = icon; }
 
+    // The application that owns the template (CWinApp::AddDocTemplate sets it): its main
+    // frame holds the documents' child windows, its recent-file list takes their files.
+    // A document is put into a window only once the owner has its main frame.
+    void SetOwner(CWinApp* app) { m_pApp = app; }
+    CWinApp* GetOwner() const { return m_pApp; }
+
     // An empty path makes a new document titled with the document name and a running number;
     // otherwise the file is opened, or its window activated when it is open already. Null,
     // after a message for a file that cannot be read, when it fails.
@@ -50,6 +57,7 @@ protected:
     DocumentFactory m_makeDocument;
     ViewFactory m_makeView;
     QIcon m_docIcon;
+    CWinApp* m_pApp = nullptr;
 };
 
 // Any number of documents open at once, each in a child window of the main frame.
@@ -63,7 +71,7 @@ public:
     CMDIChildWnd* FindOpenDocument(const std::string& path) const;
 
 private:
-    // Puts the document into a new child window of the main frame, shows it (maximised when
+    // Puts the document into a new child window of the owner's main frame, shows it (maximised when
     // it is the only one) and gives its view its initial update.
     CDocument* InitialUpdateFrame(std::unique_ptr<CDocument> doc);
 

@@ -1,6 +1,5 @@
 #include "framework/HelpSystem.h"
 
-#include "framework/HelpTopics.h"
 #include "framework/HelpWindow.h"
 
 #include <QAction>
@@ -12,27 +11,9 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
-
-QString OrIndex(const QString& topic) {
-    return topic.isEmpty() ? QString::fromLatin1(HELP_TOPIC_INDEX) : topic;
-}
-
-// The topic of what lies under pos in widget: a menu's item, a toolbar button's command,
-// else the widget's own.
-QString TopicAt(QWidget* widget, QPoint pos) {
-    if (auto* menu = qobject_cast<QMenu*>(widget)) {
-        const QString topic = HelpTopicForAction(menu->actionAt(pos));
-        if (!topic.isEmpty())
-            return topic;
-    }
-    if (auto* button = qobject_cast<QToolButton*>(widget)) {
-        const QString topic = HelpTopicForAction(button->defaultAction());
-        if (!topic.isEmpty())
-            return topic;
-    }
-    return OrIndex(HelpTopicForWidget(widget));
-}
 
 void CloseMenus() {
     while (QWidget* popup = QApplication::activePopupWidget()) {
@@ -43,7 +24,8 @@ void CloseMenus() {
 
 } // namespace
 
-CHelpSystem::CHelpSystem(QObject* parent) : QObject(parent) {
+CHelpSystem::CHelpSystem(HelpManual manual, QObject* parent)
+    : QObject(parent), m_manual(std::move(manual)) {
     qApp->installEventFilter(this);
 }
 
@@ -52,20 +34,38 @@ CHelpSystem::~CHelpSystem() {
     delete m_window;
 }
 
+QString CHelpSystem::OrIndex(const QString& topic) const {
+    return topic.isEmpty() ? m_manual.indexTopic : topic;
+}
+
+QString CHelpSystem::TopicAt(QWidget* widget, QPoint pos) const {
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+        const QString topic = m_manual.TopicForAction(menu->actionAt(pos));
+        if (!topic.isEmpty())
+            return topic;
+    }
+    if (auto* button = qobject_cast<QToolButton*>(widget)) {
+        const QString topic = m_manual.TopicForAction(button->defaultAction());
+        if (!topic.isEmpty())
+            return topic;
+    }
+    return OrIndex(HelpTopicForWidget(widget));
+}
+
 CHelpWindow* CHelpSystem::Window() const {
     return m_window;
 }
 
 void CHelpSystem::ShowIndex() {
-    ShowTopic(QString::fromLatin1(HELP_TOPIC_INDEX));
+    ShowTopic(m_manual.indexTopic);
 }
 
 void CHelpSystem::ShowUsingHelp() {
-    ShowTopic(QString::fromLatin1(HELP_TOPIC_USING_HELP));
+    ShowTopic(m_manual.usingHelpTopic);
 }
 
 void CHelpSystem::ShowTopicForCommand(unsigned commandId) {
-    ShowTopic(OrIndex(HelpTopicForCommand(commandId)));
+    ShowTopic(OrIndex(m_manual.topicForCommand ? m_manual.topicForCommand(commandId) : QString()));
 }
 
 void CHelpSystem::ShowHelpForFocus() {
@@ -77,8 +77,8 @@ void CHelpSystem::ShowHelpForFocus() {
 
 void CHelpSystem::ShowTopic(const QString& topic) {
     if (!m_window)
-        m_window = new CHelpWindow;
-    m_window->ShowUrl(HelpTopicUrl(topic));
+        m_window = new CHelpWindow(m_manual);
+    m_window->ShowUrl(m_manual.urlForTopic(topic));
 }
 
 void CHelpSystem::BeginContextHelp() {
@@ -127,7 +127,7 @@ bool CHelpSystem::OnKeyPress(QObject* watched, QEvent* event) {
     const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
     if (menu && plain && key->key() == Qt::Key_F1 && menu->activeAction()) {
         EndContextHelp();
-        ShowTopicFromMenu(OrIndex(HelpTopicForAction(menu->activeAction())));
+        ShowTopicFromMenu(OrIndex(m_manual.TopicForAction(menu->activeAction())));
         return true;
     }
     if (!m_contextHelp)
@@ -135,7 +135,7 @@ bool CHelpSystem::OnKeyPress(QObject* watched, QEvent* event) {
     if (menu && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         menu->activeAction() && !menu->activeAction()->menu()) {
         EndContextHelp();
-        ShowTopicFromMenu(OrIndex(HelpTopicForAction(menu->activeAction())));
+        ShowTopicFromMenu(OrIndex(m_manual.TopicForAction(menu->activeAction())));
         return true;
     }
     if (key->key() == Qt::Key_Escape) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/HelpManual.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,6 +9,7 @@
 class CHelpWindow;
 class QAction;
 class QEvent;
+class QPoint;
 class QWidget;
 
 // The program's help: the manual's window, the topic of a command or control, and context
@@ -17,7 +20,8 @@ class QWidget;
 class CHelpSystem : public QObject {
     Q_OBJECT
 public:
-    explicit CHelpSystem(QObject* parent = nullptr);
+    // The help of the program whose manual is manual.
+    explicit CHelpSystem(HelpManual manual, QObject* parent = nullptr);
     ~CHelpSystem() override;
 
     // Help > Index and the default help command.
@@ -28,7 +32,7 @@ public:
     void ShowTopicForCommand(unsigned commandId);
     // F1: the topic of the focused control, else of the active window, else the index.
     void ShowHelpForFocus();
-    // A topic as HelpTopics.h names them.
+    // A topic of the manual.
     void ShowTopic(const QString& topic);
 
     // Shift+F1: the pointer becomes the question-mark arrow until the next click, whose
@@ -50,7 +54,13 @@ private:
     void EndContextHelp();
     // Shows topic after closing the open menus, so the manual is not hidden behind them.
     void ShowTopicFromMenu(const QString& topic);
+    // topic, or the index when it is empty.
+    QString OrIndex(const QString& topic) const;
+    // The topic of what lies under pos in widget: a menu's item, a toolbar button's command,
+    // else the widget's own.
+    QString TopicAt(QWidget* widget, QPoint pos) const;
 
+    HelpManual m_manual;
     QPointer<CHelpWindow> m_window;
     bool m_contextHelp = false;
     // The release of the press that picked a topic is still to come and is kept too.

@@ -1,9 +1,8 @@
 #include "framework/HelpWindow.h"
 
-#include "framework/HelpTopics.h"
-#include "res/Icons.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/HelpManual.h"
+#include "framework/LayerQStrings.h"
+#include "framework/core/StringIds.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -12,25 +11,19 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-
-QString Text(unsigned id) {
-    return QString::fromStdString(res::LoadString(id));
-}
-
-} // namespace
-
-CHelpWindow::CHelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)),
-      m_back(new QAction(style()->standardIcon(QStyle::SP_ArrowBack), Text(IDS_HELP_BACK), this)),
-      m_forward(new QAction(style()->standardIcon(QStyle::SP_ArrowForward), Text(IDS_HELP_FORWARD),
-                            this)) {
-    setProperty(HELP_TOPIC_PROPERTY, QString::fromLatin1(HELP_TOPIC_USING_HELP));
-    setWindowIcon(TavProgramIcon());
+CHelpWindow::CHelpWindow(const HelpManual& manual, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_indexUrl(manual.urlForTopic(manual.indexTopic)),
+      m_browser(new QTextBrowser(this)),
+      m_back(new QAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                         framework::LoadQString(IDS_HELP_BACK), this)),
+      m_forward(new QAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                            framework::LoadQString(IDS_HELP_FORWARD), this)) {
+    setProperty(HELP_TOPIC_PROPERTY, manual.usingHelpTopic);
+    setWindowIcon(manual.windowIcon);
     resize(640, 560);
 
-    auto* index =
-        new QAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Text(IDS_HELP_INDEX), this);
+    auto* index = new QAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
+                              framework::LoadQString(IDS_HELP_INDEX), this);
     m_back->setShortcut(QKeySequence::Back);
     m_forward->setShortcut(QKeySequence::Forward);
     m_back->setEnabled(false);
@@ -53,8 +46,7 @@ CHelpWindow::CHelpWindow(QWidget* parent)
 
     connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
-    connect(index, &QAction::triggered, this,
-            [this] { m_browser->setSource(HelpTopicUrl(QString::fromLatin1(HELP_TOPIC_INDEX))); });
+    connect(index, &QAction::triggered, this, [this] { m_browser->setSource(m_indexUrl); });
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &CHelpWindow::UpdateTitle);
@@ -72,7 +64,9 @@ QUrl CHelpWindow::CurrentUrl() const {
 }
 
 void CHelpWindow::UpdateTitle() {
-    const QString program = Text(IDS_APP_TITLE);
+    const QString program = framework::LoadQString(IDS_APP_TITLE);
     const QString page = m_browser->documentTitle();
-    setWindowTitle(page.isEmpty() ? program : Text(IDS_HELP_TITLE_FORMAT).arg(page, program));
+    setWindowTitle(page.isEmpty()
+                       ? program
+                       : framework::LoadQString(IDS_HELP_TITLE_FORMAT).arg(page, program));
 }

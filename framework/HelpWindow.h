@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QAction;
+struct HelpManual;
 class QTextBrowser;
 
 // The manual's window: a page with Back, Forward and Index, beside the program's windows
@@ -11,7 +12,8 @@ class QTextBrowser;
 class CHelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CHelpWindow(QWidget* parent = nullptr);
+    // A window over the pages of manual, with its icon.
+    explicit CHelpWindow(const HelpManual& manual, QWidget* parent = nullptr);
 
     // Shows url (a page of the manual, with an optional place on it) and brings the window
     // to the front.
@@ -22,6 +24,7 @@ public:
 private:
     void UpdateTitle();
 
+    QUrl m_indexUrl;
     QTextBrowser* m_browser;
     QAction* m_back;
     QAction* m_forward;

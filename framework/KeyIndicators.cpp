@@ -1,6 +1,6 @@
 #include "framework/KeyIndicators.h"
 
-#include "framework/LockKeys.h"
+#include "platform/LockKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -44,7 +44,7 @@ public:
     virtual bool PrintSetupDialog(QWidget* owner, QPrinter& printer) = 0;
     // Shows a popup menu at a screen point; returns the chosen action, or null.
     virtual class QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos) = 0;
-    // Runs a dialog of the program (About box, chart, ...) modally; returns its result code.
+    // Runs a dialog of the program (an About box, ...) modally; returns its result code.
     virtual int RunDialog(QDialog& dialog) = 0;
 };
 

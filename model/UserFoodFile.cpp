@@ -1,8 +1,8 @@
 #include "model/UserFoodFile.h"
 
-#include "framework/core/PlainFile.h"
 #include "model/FoodDatabase.h"
 #include "model/UserFoodPiece.h"
+#include "platform/core/PlainFile.h"
 
 #include <cerrno>
 #include <filesystem>

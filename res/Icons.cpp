@@ -2,8 +2,7 @@
 
 #include "res/BitmapIconEngine.h"
 
-#include "framework/CommandIds.h"
-#include "res/ResourceIds.h"
+#include <QFile>
 
 // Q_INIT_RESOURCE declares a function of the global namespace, so it may not stand in a
 // namespace; the static makes the registration happen once however often this is called.
@@ -16,30 +15,6 @@ void InitTavIcons() {
 }
 
 namespace {
-
-struct ToolbarPicture {
-    unsigned commandId;
-    const char* file;
-};
-
-// In the toolbar's order.
-constexpr ToolbarPicture kToolbarPictures[] = {
-    {ID_FILE_NEW, "file-new"},
-    {ID_FILE_OPEN, "file-open"},
-    {ID_FILE_SAVE, "file-save"},
-    {ID_FILE_PRINT, "file-print"},
-    {ID_APP_ABOUT, "help-about"},
-    {ID_FIND_LOWEST, "find-lowest"},
-    {ID_FIND_HIGHEST, "find-highest"},
-    {ID_EDIT_CUT, "meal-cut"},
-    {ID_EDIT_COPY, "meal-copy"},
-    {ID_EDIT_PASTE, "meal-paste"},
-    {ID_EDIT_CLEAR, "meal-clear"},
-    {ID_OPTIONS_SCREEN_COLOR, "screen-color"},
-    {ID_OPTIONS_SEARCH_MODE, "mode-search"},
-    {ID_OPTIONS_GROUPS_MODE, "mode-food-groups"},
-    {ID_CONTEXT_HELP, "help-context"},
-};
 
 // The sizes at which a picture was drawn at build time (res/CMakeLists.txt). Each is a
 // separate bitmap, so that every size the program shows, and twice it, is sharp.
@@ -60,20 +35,14 @@ template <size_t N> QIcon IconOf(const char* picture, const int (&sizes)[N]) {
 
 } // namespace
 
-QString TavIconPath(unsigned commandId) {
-    for (const ToolbarPicture& picture : kToolbarPictures) {
-        if (picture.commandId == commandId)
-            return BitmapPath(kToolbarSizes[0], picture.file);
-    }
-    return {};
+QString ToolbarPicturePath(const char* name) {
+    InitTavIcons();
+    const QString path = BitmapPath(kToolbarSizes[0], name);
+    return QFile::exists(path) ? path : QString();
 }
 
-QIcon TavIcon(unsigned commandId) {
-    for (const ToolbarPicture& picture : kToolbarPictures) {
-        if (picture.commandId == commandId)
-            return IconOf(picture.file, kToolbarSizes);
-    }
-    return {};
+QIcon ToolbarPicture(const char* name) {
+    return ToolbarPicturePath(name).isEmpty() ? QIcon() : IconOf(name, kToolbarSizes);
 }
 
 QIcon TavProgramIcon() {

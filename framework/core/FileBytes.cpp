@@ -1,7 +1,7 @@
 #include "framework/core/FileBytes.h"
 
-#include "framework/core/PlainFile.h"
 #include "framework/core/ReplacementProbe.h"
+#include "platform/core/PlainFile.h"
 
 #include <algorithm>
 #include <cerrno>

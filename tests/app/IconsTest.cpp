@@ -1,3 +1,4 @@
+#include "app/ToolbarIcons.h"
 #include "res/Icons.h"
 #include "app/Menus.h"
 #include "framework/CommandIds.h"

@@ -1,8 +1,8 @@
 #include "tests/app/StartedApp.h"
 
-#include "framework/InstanceChannel.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/core/Document.h"
+#include "platform/InstanceChannel.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
-#include "framework/HelpTopics.h"
+#include "framework/HelpManual.h"
 #include "framework/MDIChildWnd.h"
 
 #include <QMenu>

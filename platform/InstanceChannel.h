@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/UnixSocket.h"
+#include "platform/UnixSocket.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,13 +1,11 @@
-#include "framework/HelpTopics.h"
+#include "app/HelpTopics.h"
 
 #include "framework/CommandIds.h"
 #include "res/HelpResources.h"
+#include "res/Icons.h"
 #include "res/ResourceIds.h"
 
-#include <QAction>
 #include <QFile>
-#include <QVariant>
-#include <QWidget>
 
 namespace {
 
@@ -66,29 +64,6 @@ QString HelpTopicForCommand(unsigned commandId) {
     return {};
 }
 
-QString HelpTopicForWidget(const QWidget* widget) {
-    for (; widget; widget = widget->parentWidget()) {
-        const QString topic = widget->property(HELP_TOPIC_PROPERTY).toString();
-        if (!topic.isEmpty())
-            return topic;
-    }
-    return {};
-}
-
-QString HelpTopicForAction(const QAction* action) {
-    if (!action)
-        return {};
-    const QString own = action->property(HELP_TOPIC_PROPERTY).toString();
-    if (!own.isEmpty())
-        return own;
-    QVariant command = action->property(HELP_COMMAND_PROPERTY);
-    if (!command.isValid())
-        command = action->data();
-    bool ok = false;
-    const unsigned id = command.toUInt(&ok);
-    return ok ? HelpTopicForCommand(id) : QString();
-}
-
 QUrl HelpTopicUrl(const QString& topic) {
     InitTavHelp();
     const qsizetype hash = topic.indexOf(QLatin1Char('#'));
@@ -101,4 +76,9 @@ QUrl HelpTopicUrl(const QString& topic) {
     if (known && !place.isEmpty())
         url.setFragment(place);
     return url;
+}
+
+HelpManual TavHelpManual() {
+    return {HelpTopicForCommand, HelpTopicUrl, QString::fromLatin1(HELP_TOPIC_INDEX),
+            QString::fromLatin1(HELP_TOPIC_USING_HELP), TavProgramIcon()};
 }

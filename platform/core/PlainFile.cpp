@@ -1,4 +1,4 @@
-#include "framework/core/PlainFile.h"
+#include "platform/core/PlainFile.h"
 
 #include <cerrno>
 

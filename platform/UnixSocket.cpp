@@ -1,4 +1,4 @@
-#include "framework/UnixSocket.h"
+#include "platform/UnixSocket.h"
 
 #include <algorithm>
 #include <cerrno>

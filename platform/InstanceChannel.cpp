@@ -1,6 +1,6 @@
-#include "framework/InstanceChannel.h"
+#include "platform/InstanceChannel.h"
 
-#include "framework/core/PathName.h"
+#include "platform/core/PathName.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "framework/core/PathName.h"
+#include "platform/core/PathName.h"
 
 #include <cerrno>
 #include <vector>

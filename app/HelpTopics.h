@@ -1,18 +1,12 @@
 #pragma once
 
+#include "framework/HelpManual.h"
+
 #include <QString>
 #include <QUrl>
 
-class QAction;
-class QWidget;
-
-// Help topics name a page of the manual and, after a "#", a place on it
-// ("meal-editing#amount"). A window or control names its topic in the property
-// HELP_TOPIC_PROPERTY; a control without one has the topic of the nearest parent with one.
-inline constexpr char HELP_TOPIC_PROPERTY[] = "helpTopic";
-// The action property (or, failing it, the action's data) holding a menu item's or
-// toolbar button's command number, whose topic is that of the command.
-inline constexpr char HELP_COMMAND_PROPERTY[] = "commandId";
+// The program's manual: the topics of its commands, windows and controls (a page and, after
+// a "#", a place on it: "meal-editing#amount"), and where the pages are.
 
 // Topics of the windows and controls.
 inline constexpr char HELP_TOPIC_INDEX[] = "index";
@@ -43,13 +37,10 @@ inline constexpr char HELP_TOPIC_STARTUP_NOTICE[] = "startup-notice";
 // toolbar), or an empty string for a number that is not a command.
 QString HelpTopicForCommand(unsigned commandId);
 
-// The topic of widget or of its nearest parent that names one; empty when none does.
-QString HelpTopicForWidget(const QWidget* widget);
-
-// The topic an action names itself (HELP_TOPIC_PROPERTY) or that of its command; empty
-// when it has neither.
-QString HelpTopicForAction(const QAction* action);
-
 // The page of topic in the manual's resources (qrc:/help/PAGE.html#PLACE). A topic whose
 // page does not exist gives the index.
 QUrl HelpTopicUrl(const QString& topic);
+
+// The manual as the help system takes it: the topics above, their pages, and the program's
+// icon for the manual's window.
+HelpManual TavHelpManual();

@@ -1,8 +1,12 @@
+#include "app/HelpTopics.h"
 #include "app/Menus.h"
+#include "app/ProgramStrings.h"
+#include "app/ToolbarIcons.h"
 #include "framework/CommandIds.h"
 #include "framework/HelpSystem.h"
-#include "framework/HelpTopics.h"
 #include "framework/HelpWindow.h"
+#include "framework/core/LayerStrings.h"
+#include "framework/core/StringIds.h"
 #include "res/HelpResources.h"
 #include "res/Icons.h"
 #include "res/ResourceIds.h"
@@ -11,9 +15,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -221,7 +227,7 @@ TEST(HelpTopicForWidget, TakesTheNearestParentThatNamesOne) {
     EXPECT_TRUE(HelpTopicForWidget(nullptr).isEmpty());
 }
 
-TEST(HelpTopicForAction, UsesItsOwnTopicThenItsCommand) {
+TEST(HelpManualTopicForAction, UsesItsOwnTopicThenItsCommand) {
     QAction byData;
     byData.setData(ID_FILE_SAVE);
     QAction byProperty;
@@ -232,11 +238,12 @@ TEST(HelpTopicForAction, UsesItsOwnTopicThenItsCommand) {
     named.setData(ID_FILE_SAVE);
     QAction bare;
 
-    EXPECT_EQ(HelpTopicForAction(&byData), QStringLiteral("file-save"));
-    EXPECT_EQ(HelpTopicForAction(&byProperty), QStringLiteral("find#highest"));
-    EXPECT_EQ(HelpTopicForAction(&named), QStringLiteral("quick-input#right"));
-    EXPECT_TRUE(HelpTopicForAction(&bare).isEmpty());
-    EXPECT_TRUE(HelpTopicForAction(nullptr).isEmpty());
+    const HelpManual manual = TavHelpManual();
+    EXPECT_EQ(manual.TopicForAction(&byData), QStringLiteral("file-save"));
+    EXPECT_EQ(manual.TopicForAction(&byProperty), QStringLiteral("find#highest"));
+    EXPECT_EQ(manual.TopicForAction(&named), QStringLiteral("quick-input#right"));
+    EXPECT_TRUE(manual.TopicForAction(&bare).isEmpty());
+    EXPECT_TRUE(manual.TopicForAction(nullptr).isEmpty());
 }
 
 // A window with a named control, a control without a topic and a toolbar, and the help.
@@ -268,7 +275,7 @@ protected:
         return cursor ? cursor->shape() : Qt::ArrowCursor;
     }
 
-    CHelpSystem help;
+    CHelpSystem help{TavHelpManual()};
     QWidget window;
     QPushButton* deleteButton = nullptr;
     QPushButton* plainButton = nullptr;
@@ -375,7 +382,9 @@ TEST_F(ContextHelpTest, HelpForFocusTakesTheFocusedControl) {
 }
 
 TEST(HelpWindow, OneWindowWithBackForwardAndIndex) {
-    CHelpSystem help;
+    // The window's title ends in the program's name, which the program hands the layer at start.
+    framework::SetProgramStrings(&ProgramString);
+    CHelpSystem help{TavHelpManual()};
     help.ShowTopicForCommand(ID_FILE_OPEN);
     CHelpWindow* window = help.Window();
     ASSERT_NE(window, nullptr);
@@ -416,7 +425,7 @@ TEST(HelpWindow, OneWindowWithBackForwardAndIndex) {
 }
 
 TEST(HelpWindow, ClickOnALinkFollowsIt) {
-    CHelpSystem help;
+    CHelpSystem help{TavHelpManual()};
     help.ShowIndex();
     QTextBrowser* browser = help.Window()->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
@@ -429,6 +438,47 @@ TEST(HelpWindow, ClickOnALinkFollowsIt) {
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(help.Window()->CurrentUrl(), QUrl(QStringLiteral("qrc:/help/using-help.html")));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Ways to get help")));
+}
+
+// The help shows the pages, topics and icon of the manual it is given, and none of its own:
+// here a manual whose index is the program's Open page and whose help on help is its Exit
+// page.
+TEST(HelpWindow, ShowsTheManualItIsGiven) {
+    InitTavHelp();
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    const QIcon icon(picture);
+    const HelpManual manual{
+        [](unsigned id) { return id == 7 ? QStringLiteral("print") : QString(); },
+        [](const QString& topic) { return QUrl(QStringLiteral("qrc:/help/%1.html").arg(topic)); },
+        QStringLiteral("file-open"), QStringLiteral("exit"), icon};
+    CHelpSystem help(manual);
+
+    help.ShowTopicForCommand(7);
+    CHelpWindow* window = help.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->CurrentUrl(), QUrl(QStringLiteral("qrc:/help/print.html")));
+    EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(window->property(HELP_TOPIC_PROPERTY).toString(), QStringLiteral("exit"));
+
+    help.ShowTopicForCommand(ID_FILE_SAVE);
+    EXPECT_EQ(window->CurrentUrl(), QUrl(QStringLiteral("qrc:/help/file-open.html")));
+    help.ShowUsingHelp();
+    EXPECT_EQ(window->CurrentUrl(), QUrl(QStringLiteral("qrc:/help/exit.html")));
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (a->text() == QStringLiteral("Index"))
+            a->trigger();
+    }
+    EXPECT_EQ(window->CurrentUrl(), QUrl(QStringLiteral("qrc:/help/file-open.html")));
+}
+
+TEST(HelpWindow, HasTheProgramsIcon) {
+    CHelpSystem help{TavHelpManual()};
+    help.ShowIndex();
+    ASSERT_NE(help.Window(), nullptr);
+    const QImage shown = help.Window()->windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(shown, TavProgramIcon().pixmap(32, 32).toImage());
+    EXPECT_FALSE(shown.isNull());
 }
 
 } // namespace

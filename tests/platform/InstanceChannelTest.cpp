@@ -1,4 +1,4 @@
-#include "framework/InstanceChannel.h"
+#include "platform/InstanceChannel.h"
 
 #include <QDir>
 #include <QEventLoop>

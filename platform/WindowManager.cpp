@@ -1,4 +1,4 @@
-#include "framework/WindowManager.h"
+#include "platform/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

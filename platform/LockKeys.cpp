@@ -1,4 +1,4 @@
-#include "framework/LockKeys.h"
+#include "platform/LockKeys.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
