@@ -4,7 +4,7 @@
 #include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/FileDropFilter.h"
-#include "framework/HelpTopics.h"
+#include "framework/HelpManual.h"
 #include "framework/KeyIndicators.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MenuStyle.h"

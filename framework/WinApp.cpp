@@ -88,6 +88,7 @@ void CWinApp::LoadStdProfileSettings() {
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate) {
+    docTemplate->SetOwner(this);
     m_pDocTemplate = std::move(docTemplate);
 }
 
