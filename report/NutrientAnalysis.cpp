@@ -1,17 +1,12 @@
 #include "report/NutrientAnalysis.h"
 
 #include "model/FoodDatabase.h"
+#include "model/FoodName.h"
 #include "model/PortionFormat.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
 namespace {
-
-// The text after the index and its ";", which every food name text starts with.
-std::string AfterIndex(const std::string& text) {
-    const auto semicolon = text.find(';');
-    return semicolon == std::string::npos ? text : text.substr(semicolon + 1);
-}
 
 AnalysisEntry MakeEntry(const CFood& food) {
     AnalysisEntry entry;
@@ -24,7 +19,9 @@ AnalysisEntry MakeEntry(const CFood& food) {
     // A built-in name ends with its basis ("[100g") and the portion goes inside that
     // bracket; other foods have no basis in their name and get a bracket of their own.
     const unsigned join = food.m_nFood < NUM_BUILTIN_FOODS ? IDS_PORTION_JOIN : IDS_PORTION_OPEN;
-    entry.foodText = AfterIndex(GetFoodName(food.m_nFood)) + res::LoadString(join) +
+    const std::string text = GetFoodName(food.m_nFood);
+    const FoodNameParts parts = SplitFoodName(text);
+    entry.foodText = std::string(parts.name).append(parts.basis) + res::LoadString(join) +
                      entry.portionText + res::LoadString(IDS_PORTION_CLOSE);
     return entry;
 }
@@ -32,13 +29,15 @@ AnalysisEntry MakeEntry(const CFood& food) {
 } // namespace
 
 std::string FoodDisplayName(unsigned nFood) {
-    std::string name = AfterIndex(GetFoodName(nFood));
-    if (nFood < NUM_BUILTIN_FOODS) {
-        const auto basis = name.rfind(" [");
-        if (basis != std::string::npos)
-            name.erase(basis);
-    }
-    return name;
+    const std::string text = GetFoodName(nFood);
+    const FoodNameParts parts = SplitFoodName(text);
+    if (nFood >= NUM_BUILTIN_FOODS)
+        return std::string(parts.name).append(parts.basis);
+    // A built-in name is parted from its basis by a blank, which goes with the basis.
+    std::string_view name = parts.name;
+    if (!parts.basis.empty() && name.ends_with(' '))
+        name.remove_suffix(1);
+    return std::string(name);
 }
 
 NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals,

@@ -1,7 +1,7 @@
 #include "report/TextReport.h"
 
+#include "model/ValueText.h"
 #include "report/TextWrap.h"
-#include "report/ValueText.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 

@@ -4,17 +4,12 @@
 #include "view/ViewLayout.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 // Value columns of the analysis band.
 inline constexpr int BAND_FOOD_ITEM = 0;
 inline constexpr int BAND_MEAL_TOTAL = 1;
 inline constexpr int BAND_DAY_TOTAL = 2;
-
-// A channel value as the band and the printout write it: a signed decimal, or "NA "
-// for a negative value (one the food data does not have).
-std::string NutrientValueText(std::int32_t value);
 
 // The texts a value column shows for a vector, row by row. The food item column leaves
 // its weight row empty: that cell holds the portion text instead.

@@ -68,10 +68,9 @@ void CTavView::OnInitialUpdate() {
     FillFoodList();
     FillEntryList();
     m_eatButton->setFocus();
-    RecalcTotals();
+    m_totals.Recalc(m_pDayDoc->m_meals);
     m_nMeal = 0;
-    DrawColumn(BAND_MEAL_TOTAL, m_mealTotal[m_nMeal]);
-    DrawColumn(BAND_DAY_TOTAL, m_dayTotal);
+    RedrawMealAndDay();
 
     // Every activation of the day window gives the focus to "I &Eat", as the view's own
     // focus does, unless a click into one of its controls is what activates it.

@@ -3,6 +3,7 @@
 #include "framework/View.h"
 #include "model/Food.h"
 #include "model/Nutrients.h"
+#include "model/RunningTotals.h"
 #include "view/AmountText.h"
 #include "view/BandText.h"
 #include "view/ViewLayout.h"
@@ -44,8 +45,8 @@ public:
     static CTavView* ActiveView();
 
     // The running totals of the day's meals and of the whole day.
-    const CNutrients& MealTotal(int meal) const { return m_mealTotal[meal]; }
-    const CNutrients& DayTotal() const { return m_dayTotal; }
+    const CNutrients& MealTotal(int meal) const { return m_totals.MealTotal(meal); }
+    const CNutrients& DayTotal() const { return m_totals.DayTotal(); }
     const CNutrients& Current() const { return m_current; }
     int CurrentMeal() const { return m_nMeal; }
 
@@ -85,7 +86,6 @@ private:
 
     // Meal editing and the meal clipboard (TavViewEdit.cpp).
     void FillMealCombo();
-    void RecalcTotals();
     void OnMealSelChange();
     void FillEntryList();
     void OnEat();
@@ -145,8 +145,7 @@ private:
     CBitmapButton* m_globalButton = nullptr;
     CBitmapButton* m_localButton = nullptr;
     CNutrients m_current;
-    std::array<CNutrients, NUM_MEALS> m_mealTotal;
-    CNutrients m_dayTotal;
+    CRunningTotals m_totals;
     bool m_bNormalOrder = true;
     // What SetAmountText last wrote into the amount field.
     ShownAmount m_shownAmount;

@@ -1,11 +1,12 @@
 // Meal editing: the meal chooser, the entry list, eating, amounts, deleting, and the
-// meal clipboard. Every change keeps the running totals with += and -=, redraws the
+// meal clipboard. Every change keeps the running totals (CRunningTotals), redraws the
 // changed band columns at once and marks the day as modified.
 #include "view/TavView.h"
 
 #include "framework/CommandRouter.h"
 #include "framework/ModalUi.h"
 #include "model/FoodDatabase.h"
+#include "model/FoodName.h"
 #include "model/PortionFormat.h"
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
@@ -43,8 +44,8 @@ std::string CTavView::PortionText(const CFood& entry) const {
 }
 
 void CTavView::RedrawMealAndDay() {
-    DrawColumn(BAND_MEAL_TOTAL, m_mealTotal[m_nMeal]);
-    DrawColumn(BAND_DAY_TOTAL, m_dayTotal);
+    DrawColumn(BAND_MEAL_TOTAL, m_totals.MealTotal(m_nMeal));
+    DrawColumn(BAND_DAY_TOTAL, m_totals.DayTotal());
 }
 
 void CTavView::FillMealCombo() {
@@ -54,18 +55,6 @@ void CTavView::FillMealCombo() {
     m_mealCombo->setCurrentIndex(0);
     m_mealCombo->setUpdatesEnabled(true);
     m_mealCombo->update();
-}
-
-void CTavView::RecalcTotals() {
-    m_dayTotal = CNutrients();
-    for (int meal = 0; meal < NUM_MEALS; ++meal) {
-        m_mealTotal[meal] = CNutrients();
-        for (const CFood& entry : m_pDayDoc->m_meals[meal]) {
-            const CNutrients v = GetFoodNutrients(entry.m_nFood, entry.m_nAmount);
-            m_mealTotal[meal] += v;
-            m_dayTotal += v;
-        }
-    }
 }
 
 void CTavView::OnMealSelChange() {
@@ -90,7 +79,7 @@ void CTavView::FillEntryList() {
     }
     m_entryList->SetStrings(items);
     ClearCurrent();
-    DrawColumn(BAND_MEAL_TOTAL, m_mealTotal[m_nMeal]);
+    DrawColumn(BAND_MEAL_TOTAL, m_totals.MealTotal(m_nMeal));
     RequestCommandUIUpdate();
 }
 
@@ -98,15 +87,14 @@ void CTavView::OnEat() {
     const int selected = m_foodList->GetCurSel();
     if (selected < 0)
         return;
-    const std::uint16_t food = ListItemFood(m_foodList->GetText(selected));
+    const std::uint16_t food = FoodNameIndex(m_foodList->GetText(selected));
     const int position = m_entryList->AddString(EntryListString(food));
     if (position < 0)
         return; // no memory for the list line: the meal stays as the list shows it
     SetModified();
     m_entryList->SetCurSel(position);
     m_current = GetFoodNutrients(food, 0);
-    m_mealTotal[m_nMeal] += m_current;
-    m_dayTotal += m_current;
+    m_totals.Add(m_nMeal, m_current);
     CFood entry;
     entry.m_nFood = food;
     entry.m_nAmount = static_cast<std::uint16_t>(m_current[NUT_WEIGHT]);
@@ -138,11 +126,9 @@ void CTavView::OnAmountOk() {
     const std::uint16_t amount = ConfirmedAmount(m_amountEdit->text(), selected, m_shownAmount);
     entry.m_nAmount = amount;
     SetAmountText(amount);
-    m_mealTotal[m_nMeal] -= m_current;
-    m_dayTotal -= m_current;
+    const CNutrients old = m_current;
     m_current = GetFoodNutrients(entry.m_nFood, amount);
-    m_mealTotal[m_nMeal] += m_current;
-    m_dayTotal += m_current;
+    m_totals.Replace(m_nMeal, old, m_current);
     DrawColumn(BAND_FOOD_ITEM, m_current);
     DrawPortionText(PortionText(entry));
     RedrawMealAndDay();
@@ -156,9 +142,7 @@ void CTavView::OnDelete() {
     const CFood entry = Meal()[selected];
     Meal().erase(Meal().begin() + selected);
     m_entryList->DeleteString(selected);
-    const CNutrients v = GetFoodNutrients(entry.m_nFood, entry.m_nAmount);
-    m_mealTotal[m_nMeal] -= v;
-    m_dayTotal -= v;
+    m_totals.Remove(m_nMeal, GetFoodNutrients(entry.m_nFood, entry.m_nAmount));
     ClearCurrent();
     RedrawMealAndDay();
     m_deleteButton->setFocus();
@@ -194,10 +178,9 @@ void CTavView::OnEditClear() {
 
 void CTavView::ClearMeal() {
     SetModified();
-    m_dayTotal -= m_mealTotal[m_nMeal];
+    m_totals.ClearMeal(m_nMeal);
     Meal().clear();
     m_entryList->ResetContent();
-    m_mealTotal[m_nMeal] = CNutrients();
     ClearCurrent();
     RedrawMealAndDay();
     RequestCommandUIUpdate();
@@ -208,9 +191,7 @@ void CTavView::OnEditPaste() {
         ShowMessage(this, IDP_CLIPBOARD_EMPTY);
     } else {
         SetModified();
-        const CNutrients t = GetMealTotal(theMealClipboard);
-        m_dayTotal += t;
-        m_mealTotal[m_nMeal] += t;
+        m_totals.Add(m_nMeal, GetMealTotal(theMealClipboard));
         CMeal pasted;
         AppendCopies(theMealClipboard, pasted);
         const int selected = m_entryList->GetCurSel();

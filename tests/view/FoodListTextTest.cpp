@@ -28,22 +28,6 @@ TEST(EntryListString, PutsABlankBeforeTheBracketAndClosesIt) {
     }
 }
 
-TEST(ListItemFood, ReadsTheDigitsBeforeTheSemicolon) {
-    struct Case {
-        const char* item;
-        unsigned food;
-    };
-    const Case cases[] = {
-        {"0;Anchovy, European ", 0}, {"12;Croaker, Atlantic  [100g]", 12},
-        {"233;Spinach, raw ", 233},  {"9999;Food has been deleted from personal database!", 9999},
-        {";no digits", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        EXPECT_EQ(ListItemFood(c.item), c.food);
-    }
-}
-
 TEST(ListItemDisplayText, ShowsADashInPlaceOfTheIndex) {
     struct Case {
         const char* item;

@@ -1,4 +1,4 @@
-#include "report/ValueText.h"
+#include "model/ValueText.h"
 
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
