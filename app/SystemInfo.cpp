@@ -1,13 +1,13 @@
 #include "app/SystemInfo.h"
 
+#include "framework/core/FileBytes.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <vector>
 
 #include <sys/statvfs.h>
 
@@ -38,11 +38,11 @@ std::optional<uint64_t> ParseMemAvailable(std::string_view meminfo) {
 }
 
 std::optional<uint64_t> AvailableMemoryBytes() {
-    std::ifstream file("/proc/meminfo");
-    if (!file)
+    // The file holds a few dozen short lines, MemAvailable among the first.
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes("/proc/meminfo", 64 * 1024, bytes).ok())
         return std::nullopt;
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return ParseMemAvailable(text);
+    return ParseMemAvailable({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 uint64_t MultiplySaturated(uint64_t blocks, uint64_t blockSize) {
