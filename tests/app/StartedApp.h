@@ -2,7 +2,7 @@
 
 #include "app/TavApp.h"
 #include "framework/MDIFrameWnd.h"
-#include "tests/framework/FakeModalUi.h"
+#include "tests/support/FakeModalUi.h"
 
 #include <QStringList>
 

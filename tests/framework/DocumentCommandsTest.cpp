@@ -4,8 +4,8 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/Profile.h"
 #include "model/TavDoc.h"
-#include "tests/framework/FakeModalUi.h"
 #include "tests/framework/TestHarness.h"
+#include "tests/support/FakeModalUi.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

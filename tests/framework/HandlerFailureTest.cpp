@@ -1,6 +1,6 @@
 #include "framework/CommandRouter.h"
-#include "tests/framework/FakeModalUi.h"
 #include "tests/framework/TestHarness.h"
+#include "tests/support/FakeModalUi.h"
 
 #include <QEventLoop>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 #include "framework/CommandRouter.h"
 #include "framework/Profile.h"
 #include "framework/RecentFileList.h"
-#include "tests/framework/FakeModalUi.h"
 #include "tests/framework/TestHarness.h"
+#include "tests/support/FakeModalUi.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
 #include "framework/CmdTarget.h"
 #include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
-#include "tests/framework/FakeModalUi.h"
 #include "tests/framework/TestHarness.h"
+#include "tests/support/FakeModalUi.h"
 
 #include <gtest/gtest.h>
 

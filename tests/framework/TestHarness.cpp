@@ -1,14 +1,8 @@
 #include "tests/framework/TestHarness.h"
 
-#include "framework/DocTemplate.h"
-#include "framework/MDIChildWnd.h"
-#include "model/TavDoc.h"
-#include "res/ResourceIds.h"
-
 #include "framework/CommandIds.h"
 
 #include <QLineEdit>
-#include <QTest>
 
 #include <fstream>
 #include <sstream>
@@ -47,38 +41,12 @@ CTestApp::CTestApp() {
         [this](CCmdUI& ui) { ui.Enable(m_bSwitchedOn); });
 }
 
-FrameHarness::FrameHarness() {
+FrameHarness::FrameHarness() : days(app, [] { return new CTestView; }), frame(days.Frame()) {
     CommandLog().clear();
-    app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-        IDR_TAVTYPE, [] { return std::make_unique<CTavDoc>(); }, [] { return new CTestView; }));
-    frame = new CMDIFrameWnd;
-    app.m_pMainWnd = frame;
-    frame->resize(800, 600);
-    frame->show();
-    frame->activateWindow();
-    if (!QTest::qWaitForWindowActive(frame))
-        throw std::runtime_error("the frame did not become active");
-}
-
-FrameHarness::~FrameHarness() {
-    app.ExitInstance();
-}
-
-CTavDoc* FrameHarness::ActiveDoc() const {
-    CMDIChildWnd* child = frame->MDIGetActive();
-    return child ? dynamic_cast<CTavDoc*>(child->GetDocument()) : nullptr;
 }
 
 CTestView* FrameHarness::ActiveView() const {
-    CMDIChildWnd* child = frame->MDIGetActive();
-    return child ? dynamic_cast<CTestView*>(child->GetView()) : nullptr;
-}
-
-std::vector<std::string> FrameHarness::Titles() const {
-    std::vector<std::string> titles;
-    for (CMDIChildWnd* child : frame->GetChildren())
-        titles.push_back(child->GetDocument()->GetTitle());
-    return titles;
+    return dynamic_cast<CTestView*>(days.ActiveView());
 }
 
 std::string ReadFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #include "framework/MDIFrameWnd.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "tests/support/DayHarness.h"
 
 #include <string>
 #include <vector>
@@ -40,16 +41,16 @@ public:
 class FrameHarness {
 public:
     FrameHarness();
-    ~FrameHarness();
 
     CTestApp app;
+    DayHarness days;
     CMDIFrameWnd* frame;
 
     // The active day's document and view, or null.
-    CTavDoc* ActiveDoc() const;
+    CTavDoc* ActiveDoc() const { return days.ActiveDoc(); }
     CTestView* ActiveView() const;
     // The titles of the open days in the order they were opened.
-    std::vector<std::string> Titles() const;
+    std::vector<std::string> Titles() const { return days.Titles(); }
 };
 
 // The text of the file, or the empty text.

@@ -4,7 +4,7 @@
 #include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/MDIFrameWnd.h"
-#include "tests/framework/FakeModalUi.h"
+#include "tests/support/FakeModalUi.h"
 #include "view/MealClipboard.h"
 
 #include <QComboBox>

@@ -1,7 +1,9 @@
 #include "tests/view/DayWindows.h"
 
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "res/QStringTable.h"
 #include "res/ResourceIds.h"
-#include "res/StringTable.h"
 #include "view/BitmapButton.h"
 #include "view/FoodListText.h"
 
@@ -9,47 +11,50 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-DayWindows::DayWindows(QSize size) : m_area(new QMdiArea) {
-    m_main.menuBar()->addMenu(QStringLiteral("&File"));
-    m_main.setCentralWidget(m_area);
-    m_main.resize(size);
-    m_main.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_main));
-}
-
-DayWindows::~DayWindows() {
-    // The windows go before the documents they show.
-    for (QMdiSubWindow* w : m_area->subWindowList())
-        delete w;
-}
+DayWindows::DayWindows(QSize size)
+    : m_days(
+          m_app, [] { return new CTavView; }, size,
+          [](CMDIFrameWnd& frame) { frame.menuBar()->addMenu(QStringLiteral("&File")); }) {}
 
 CTavView& DayWindows::Open(const std::array<CMeal, NUM_MEALS>& meals) {
-    auto doc = std::make_unique<CTavDoc>();
-    doc->m_meals = meals;
-    auto* view = new CTavView;
-    view->SetDocument(doc.get());
-    QMdiSubWindow* frame = m_area->addSubWindow(view);
-    // The size a window takes when it is not (or no longer) maximised.
-    frame->resize(640, 480);
-    if (m_views.empty())
-        frame->showMaximized();
-    else
-        frame->show();
-    view->OnInitialUpdate();
-    m_docs.push_back(std::move(doc));
-    m_views.push_back(view);
-    return *view;
+    m_days.OpenDay(meals);
+    CMDIChildWnd* child = m_days.Days().back();
+    // The size a window takes when it is not (or no longer) maximised: the template leaves
+    // it at the least a day window can be.
+    if (child->isMaximized()) {
+        child->showNormal();
+        child->resize(640, 480);
+        child->showMaximized();
+    } else {
+        child->resize(640, 480);
+    }
+    return *static_cast<CTavView*>(child->GetView());
+}
+
+CTavView& DayWindows::View(int i) {
+    return *static_cast<CTavView*>(m_days.Days().at(i)->GetView());
+}
+
+CTavDoc& DayWindows::Doc(int i) {
+    return *static_cast<CTavDoc*>(m_days.Days().at(i)->GetDocument());
+}
+
+QMainWindow& DayWindows::Main() {
+    return *m_days.Frame();
+}
+
+QMdiArea& DayWindows::Area() {
+    return *m_days.Frame()->GetMDIArea();
 }
 
 QString GroupName(int g) {
-    return QString::fromStdString(res::LoadString(IDS_GROUP_BASE + g));
+    return res::LoadQString(IDS_GROUP_BASE + g);
 }
 
 namespace {

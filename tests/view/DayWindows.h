@@ -1,12 +1,13 @@
 #pragma once
 
+#include "framework/WinApp.h"
 #include "model/TavDoc.h"
+#include "tests/support/DayHarness.h"
 #include "view/FoodListBox.h"
 #include "view/TavView.h"
 
 #include <QMainWindow>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,25 +17,23 @@ class QMdiArea;
 class QPushButton;
 class CBitmapButton;
 
-// A main window of the given size with a menu bar and an MDI area, in which each day
-// opens in a child window as the program opens it: maximised when it is the first,
-// then given its initial update.
+// A main frame of the given size with a menu bar, in which each day opens in a child
+// window through the program's document template: maximised when it is the first, then
+// given its initial update.
 class DayWindows {
 public:
     explicit DayWindows(QSize size = {1024, 768});
-    ~DayWindows();
 
     CTavView& Open(const std::array<CMeal, NUM_MEALS>& meals = {});
-    CTavView& View(int i) { return *m_views.at(i); }
-    CTavDoc& Doc(int i) { return *m_docs.at(i); }
-    QMainWindow& Main() { return m_main; }
-    QMdiArea& Area() { return *m_area; }
+    // The open days in the order they were opened.
+    CTavView& View(int i);
+    CTavDoc& Doc(int i);
+    QMainWindow& Main();
+    QMdiArea& Area();
 
 private:
-    QMainWindow m_main;
-    QMdiArea* m_area;
-    std::vector<std::unique_ptr<CTavDoc>> m_docs;
-    std::vector<CTavView*> m_views;
+    CWinApp m_app;
+    DayHarness m_days;
 };
 
 // The view's controls, by their object names.

@@ -1,5 +1,5 @@
+#include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
-#include "tests/view/ViewFakeModalUi.h"
 
 #include "framework/Profile.h"
 #include "model/FoodDatabase.h"
@@ -59,7 +59,7 @@ protected:
         return false;
     }
 
-    ViewFakeModalUi ui;
+    FakeModalUi ui;
     DayWindows windows;
 };
 
@@ -169,12 +169,12 @@ TEST_F(AnalysisBand, TheBackgroundIsYellowWithNothingInTheProfile) {
 
 TEST_F(AnalysisBand, TheColourDialogStartsBlackWithWhiteCustomColoursFullyOpen) {
     CTavView& view = windows.Open();
-    ui.colorAnswer = std::nullopt;
+    ui.AnswerColor(std::nullopt);
     view.OnCmdMsg(ID_OPTIONS_SCREEN_COLOR, nullptr);
-    ASSERT_EQ(ui.colorRequests.size(), 1u);
-    EXPECT_EQ(ui.colorRequests[0].initial, QColor(0, 0, 0));
-    EXPECT_TRUE(ui.colorRequests[0].fullOpen);
-    for (const QColor& custom : ui.colorRequests[0].customColors)
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls()[0].color, QColor(0, 0, 0));
+    EXPECT_TRUE(ui.Calls()[0].fullOpen);
+    for (const QColor& custom : ui.Calls()[0].customColors)
         EXPECT_EQ(custom, QColor(255, 255, 255));
     // Cancelled: nothing written.
     EXPECT_EQ(GetProfileInt("Color", "View LW", 12345), 12345);
@@ -185,7 +185,7 @@ TEST_F(AnalysisBand, TheColourDialogStartsBlackWithWhiteCustomColoursFullyOpen) 
 TEST_F(AnalysisBand, AChosenColourIsStoredHighHalfFirstAndShownByEveryWindow) {
     CTavView& first = windows.Open();
     CTavView& second = windows.Open();
-    ui.colorAnswer = QColor(0x12, 0x34, 0x56);
+    ui.AnswerColor(QColor(0x12, 0x34, 0x56));
     first.OnCmdMsg(ID_OPTIONS_SCREEN_COLOR, nullptr);
     EXPECT_EQ(GetProfileInt("Color", "View HW", 0), 0x56);
     EXPECT_EQ(GetProfileInt("Color", "View LW", 0), 0x3412);
@@ -199,7 +199,7 @@ TEST_F(AnalysisBand, AChosenColourIsStoredHighHalfFirstAndShownByEveryWindow) {
 
 TEST_F(AnalysisBand, ChoosingYellowStoresTheDefaultHalves) {
     CTavView& view = windows.Open();
-    ui.colorAnswer = QColor(255, 255, 0);
+    ui.AnswerColor(QColor(255, 255, 0));
     view.OnCmdMsg(ID_OPTIONS_SCREEN_COLOR, nullptr);
     EXPECT_EQ(GetProfileInt("Color", "View HW", 7), 0);
     EXPECT_EQ(GetProfileInt("Color", "View LW", 7), -1);

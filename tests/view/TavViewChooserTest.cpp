@@ -1,5 +1,5 @@
+#include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
-#include "tests/view/ViewFakeModalUi.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,7 +15,7 @@ constexpr int DAIRY_AND_EGGS = 9;
 // A chooser's list drops down below its box, whichever item is current, and so never
 // covers the menu bar and the toolbar above the view.
 TEST(Choosers, DropTheirListBelowTheBoxWhateverItemIsCurrent) {
-    ViewFakeModalUi ui;
+    FakeModalUi ui;
     DayWindows windows;
     ViewControls c(windows.Open());
     struct Case {

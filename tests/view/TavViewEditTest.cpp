@@ -1,5 +1,5 @@
+#include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
-#include "tests/view/ViewFakeModalUi.h"
 
 #include "framework/CommandIds.h"
 #include "framework/WinApp.h"
@@ -53,7 +53,7 @@ public:
         EXPECT_EQ(View(i).DayTotal(), day);
     }
 
-    ViewFakeModalUi ui;
+    FakeModalUi ui;
     DayWindows windows;
     std::vector<std::unique_ptr<ViewControls>> controls;
 };
@@ -229,9 +229,11 @@ TEST_F(MealEditing, CopyCutAndClearOfAnEmptyMealSayItIsEmpty) {
     Open();
     for (unsigned id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR}) {
         SCOPED_TRACE(id);
-        ui.messages.clear();
+        const size_t asked = ui.Calls().size();
+        ui.AnswerMessageBox(MsgResult::Ok);
         View().OnCmdMsg(id, nullptr);
-        EXPECT_EQ(ui.messages, (std::vector<QString>{QStringLiteral("Meal is empty!")}));
+        ASSERT_EQ(ui.Calls().size(), asked + 1);
+        EXPECT_EQ(ui.MessageTexts().back(), QStringLiteral("Meal is empty!"));
     }
     EXPECT_TRUE(theMealClipboard.empty());
     EXPECT_FALSE(Doc().IsModified());
@@ -240,8 +242,9 @@ TEST_F(MealEditing, CopyCutAndClearOfAnEmptyMealSayItIsEmpty) {
 TEST_F(MealEditing, PastingAnEmptyClipboardSaysSoAndFocusesIEat) {
     Open({CMeal{{HERRING, 150}}});
     C().amountEdit->setFocus();
+    ui.AnswerMessageBox(MsgResult::Ok);
     View().OnCmdMsg(ID_EDIT_PASTE, nullptr);
-    EXPECT_EQ(ui.messages,
+    EXPECT_EQ(ui.MessageTexts(),
               (std::vector<QString>{QStringLiteral("Clipboard is empty! Nothing to paste.")}));
     EXPECT_EQ(Doc().m_meals[0].size(), 1u);
     EXPECT_FALSE(Doc().IsModified());

@@ -1,4 +1,4 @@
-#include "tests/framework/FakeModalUi.h"
+#include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
 
 #include "res/ResourceIds.h"

@@ -1,5 +1,5 @@
+#include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
-#include "tests/view/ViewFakeModalUi.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(a.amountEdit->text(), amount);
     }
 
-    ViewFakeModalUi ui;
+    FakeModalUi ui;
     DayWindows windows;
     ViewControls a;
     ViewControls b;

@@ -1,5 +1,5 @@
+#include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
-#include "tests/view/ViewFakeModalUi.h"
 
 #include "model/FoodDatabase.h"
 #include "res/ResourceIds.h"
@@ -56,7 +56,7 @@ protected:
         c.Click(button);
     }
 
-    ViewFakeModalUi ui;
+    FakeModalUi ui;
     DayWindows windows;
     CTavView& view;
     ViewControls c;
@@ -164,7 +164,7 @@ TEST_F(FoodBrowser, GlobalSearchFindsTheNamesInAnyCase) {
     EXPECT_EQ(c.foodList->GetCurSel(), 0);
     EXPECT_EQ(c.searchEdit->selectedText(), QStringLiteral("SALMON"));
     EXPECT_EQ(QApplication::focusWidget(), c.searchEdit);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.Calls().empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -180,9 +180,10 @@ TEST_F(FoodBrowser, NegatedGlobalSearchListsEveryFoodWithoutTheWord) {
 TEST_F(FoodBrowser, GlobalSearchNeverMatchesTheIndexDigits) {
     SearchMode();
     // No name holds "12"; "60" is in two names and is also food 60's index.
+    ui.AnswerMessageBox(MsgResult::Ok);
     Search(c.globalButton, QStringLiteral("12"));
     EXPECT_EQ(c.foodList->GetCount(), 0);
-    EXPECT_EQ(ui.messages, (std::vector<QString>{QStringLiteral("No entry found!")}));
+    EXPECT_EQ(ui.MessageTexts(), (std::vector<QString>{QStringLiteral("No entry found!")}));
     Search(c.globalButton, QStringLiteral("60"));
     EXPECT_EQ(Strings(c.foodList),
               (std::vector<std::string>{FoodListString(185), FoodListString(186)}));
@@ -190,9 +191,10 @@ TEST_F(FoodBrowser, GlobalSearchNeverMatchesTheIndexDigits) {
 
 TEST_F(FoodBrowser, GlobalSearchWithoutAMatchSaysSoAndLeavesTheListEmpty) {
     SearchMode();
+    ui.AnswerMessageBox(MsgResult::Ok);
     Search(c.globalButton, QStringLiteral("zzzz"));
     EXPECT_EQ(c.foodList->GetCount(), 0);
-    EXPECT_EQ(ui.messages, (std::vector<QString>{QStringLiteral("No entry found!")}));
+    EXPECT_EQ(ui.MessageTexts(), (std::vector<QString>{QStringLiteral("No entry found!")}));
     EXPECT_EQ(c.searchEdit->selectedText(), QStringLiteral("zzzz"));
 }
 
@@ -206,7 +208,7 @@ TEST_F(FoodBrowser, ASearchForNothingDoesNothing) {
             EXPECT_EQ(Strings(c.foodList), GroupFoods(CRUSTACEANS));
         }
     }
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.Calls().empty());
 }
 
 TEST_F(FoodBrowser, LocalSearchKeepsTheMatchingItemsInTheirOrder) {
@@ -234,7 +236,7 @@ TEST_F(FoodBrowser, LocalSearchRemovingEverythingOrOnAnEmptyListSaysNothing) {
     EXPECT_EQ(c.foodList->GetCount(), 0);
     Search(c.localButton, QStringLiteral("cod"));
     EXPECT_EQ(c.foodList->GetCount(), 0);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.Calls().empty());
 }
 
 TEST_F(FoodBrowser, AFoundFoodCanBeEaten) {

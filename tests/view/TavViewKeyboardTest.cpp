@@ -1,5 +1,5 @@
+#include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
-#include "tests/view/ViewFakeModalUi.h"
 
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
@@ -29,7 +29,7 @@ protected:
         QTest::keyClick(Focus(), key, mods);
     }
 
-    ViewFakeModalUi ui;
+    FakeModalUi ui;
     DayWindows windows;
     CTavView& view;
     ViewControls c;

@@ -1,5 +1,5 @@
+#include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
-#include "tests/view/ViewFakeModalUi.h"
 
 #include "model/FoodDatabase.h"
 #include "res/ResourceIds.h"
@@ -24,7 +24,7 @@ QRect Rect(const WinRect& r) {
 
 class ViewLayoutInWindows : public ::testing::Test {
 protected:
-    ViewFakeModalUi ui;
+    FakeModalUi ui;
     DayWindows windows;
 };
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -45,7 +46,9 @@ public:
         QString defaultSuffix; // SaveFile
         QString initialPath;   // SaveFile
         QColor color;          // Color: the initial colour
-        QFont font;            // Font: the initial font
+        std::array<QColor, 16> customColors; // Color
+        bool fullOpen = false;               // Color: opened with its custom-colour part
+        QFont font;                          // Font: the initial font
         QStringList menuItems; // Popup: the items' texts in order, submenus' after their title
         QPoint pos;            // Popup
         QString className;     // Dialog: the dialog's class
@@ -74,6 +77,8 @@ public:
     const std::vector<Call>& Calls() const { return m_calls; }
     // The kinds of the calls in order, for a compact check.
     std::vector<Kind> CallKinds() const;
+    // The texts of the message boxes asked for, in order.
+    std::vector<QString> MessageTexts() const;
     size_t PendingAnswers() const { return m_answers.size(); }
 
     MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon,

@@ -1,4 +1,4 @@
-#include "tests/framework/FakeModalUi.h"
+#include "tests/support/FakeModalUi.h"
 
 #include <QAction>
 #include <QDialog>
@@ -82,6 +82,15 @@ std::vector<FakeModalUi::Kind> FakeModalUi::CallKinds() const {
     for (const Call& call : m_calls)
         kinds.push_back(call.kind);
     return kinds;
+}
+
+std::vector<QString> FakeModalUi::MessageTexts() const {
+    std::vector<QString> texts;
+    for (const Call& call : m_calls) {
+        if (call.kind == Kind::MessageBox)
+            texts.push_back(call.text);
+    }
+    return texts;
 }
 
 std::optional<FakeModalUi::Answer> FakeModalUi::Take(Call call) {
@@ -199,9 +208,12 @@ std::optional<QString> FakeModalUi::GetSaveFileName(QWidget*, const QString& tit
 }
 
 std::optional<QColor> FakeModalUi::ChooseColor(QWidget*, QColor initial,
-                                               const std::array<QColor, 16>&, bool) {
+                                               const std::array<QColor, 16>& customColors,
+                                               bool fullOpen) {
     Call call{Kind::Color};
     call.color = initial;
+    call.customColors = customColors;
+    call.fullOpen = fullOpen;
     const auto answer = Take(std::move(call));
     return answer ? answer->color : std::nullopt;
 }
