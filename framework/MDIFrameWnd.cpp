@@ -6,11 +6,11 @@
 #include "framework/FileDropFilter.h"
 #include "framework/HelpManual.h"
 #include "framework/KeyIndicators.h"
+#include "framework/LayerQStrings.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MenuStyle.h"
 #include "framework/WinApp.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/core/StringIds.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,10 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-QString LoadQString(unsigned id) {
-    return QString::fromStdString(res::LoadString(id));
-}
 
 bool IsWindowCommand(unsigned id) {
     return id >= ID_WINDOW_ARRANGE && id <= ID_WINDOW_TILE_HORZ;
@@ -105,7 +101,7 @@ QAction* CMDIFrameWnd::GetCommandAction(unsigned nID) {
     if (auto it = m_commandActions.find(nID); it != m_commandActions.end())
         return it->second;
     auto* action = new QAction(this);
-    action->setStatusTip(LoadQString(nID));
+    action->setStatusTip(framework::LoadQString(nID));
     // Menus of this program show no pictures; the toolbar does.
     action->setIconVisibleInMenu(false);
     // The help names the command's topic from it.
@@ -140,7 +136,7 @@ QMenu* CMDIFrameWnd::BuildMenu(MenuTemplate items, size_t& pos, const QString& t
             menu->addSeparator();
             break;
         case MenuItem::Kind::Popup:
-            menu->addMenu(BuildMenu(items, pos, LoadQString(item.textId)));
+            menu->addMenu(BuildMenu(items, pos, framework::LoadQString(item.textId)));
             break;
         case MenuItem::Kind::Command: {
             if (item.id == ID_FILE_MRU_FILE1) {
@@ -149,7 +145,7 @@ QMenu* CMDIFrameWnd::BuildMenu(MenuTemplate items, size_t& pos, const QString& t
             }
             isWindowMenu = isWindowMenu || IsWindowCommand(item.id);
             QAction* action = GetCommandAction(item.id);
-            const QString text = LoadQString(item.textId);
+            const QString text = framework::LoadQString(item.textId);
             const qsizetype tab = text.indexOf(QLatin1Char('\t'));
             action->setText(text.left(tab));
             if (tab >= 0)
@@ -178,7 +174,7 @@ void CMDIFrameWnd::UpdateRecentFileItems() {
             action->setVisible(true);
         } else {
             // An empty list shows its first item, grayed, as "Recent File".
-            action->setText(LoadQString(IDS_RECENT_FILE));
+            action->setText(framework::LoadQString(IDS_RECENT_FILE));
             action->setVisible(i == 0);
         }
     }
@@ -190,7 +186,8 @@ void CMDIFrameWnd::LoadMenus(MenuTemplate noDocMenu, MenuTemplate docMenu) {
         size_t pos = 0;
         while (pos < menus[bar].size()) {
             const MenuItem& item = menus[bar][pos++];
-            m_menuBars[bar].push_back(BuildMenu(menus[bar], pos, LoadQString(item.textId)));
+            m_menuBars[bar].push_back(
+                BuildMenu(menus[bar], pos, framework::LoadQString(item.textId)));
         }
     }
     UpdateMenus();
@@ -249,10 +246,10 @@ void CMDIFrameWnd::CreateStatusBar(std::span<const unsigned> indicators) {
     QStatusBar* bar = m_pStatusBar = statusBar();
     bar->show();
     // The message pane: the idle text, hidden while a prompt shows in its place.
-    bar->addWidget(new QLabel(LoadQString(IDS_IDLE_MESSAGE), bar), 1);
+    bar->addWidget(new QLabel(framework::LoadQString(IDS_IDLE_MESSAGE), bar), 1);
     for (unsigned id : indicators) {
         auto* pane = new QLabel(bar);
-        const QString text = LoadQString(id);
+        const QString text = framework::LoadQString(id);
         pane->setAccessibleName(text);
         pane->setFrameShape(QFrame::Panel);
         pane->setFrameShadow(QFrame::Sunken);
@@ -301,8 +298,8 @@ void CMDIFrameWnd::OnUpdateFrameTitle() {
     QString title = m_strTitle;
     if (CMDIChildWnd* child = MDIGetActive()) {
         // A maximised day shares the frame's caption, in brackets.
-        title = LoadQString(child->isMaximized() ? IDS_FRAME_TITLE_MAXIMIZED_FORMAT
-                                                 : IDS_FRAME_TITLE_FORMAT)
+        title = framework::LoadQString(child->isMaximized() ? IDS_FRAME_TITLE_MAXIMIZED_FORMAT
+                                                            : IDS_FRAME_TITLE_FORMAT)
                     .arg(title, child->windowTitle());
     }
     setWindowTitle(title);

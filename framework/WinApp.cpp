@@ -3,13 +3,13 @@
 #include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/DocTemplate.h"
+#include "framework/LayerQStrings.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/ModalUi.h"
 #include "framework/Profile.h"
 #include "framework/View.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/core/StringIds.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -145,8 +145,7 @@ void CWinApp::OnFileOpen() {
     if (!m_pDocTemplate)
         return;
     const auto path = ModalUi().GetOpenFileName(
-        nullptr, QString::fromStdString(res::LoadString(IDS_OPEN_FILE_TITLE)),
-        m_pDocTemplate->GetFileFilters());
+        nullptr, framework::LoadQString(IDS_OPEN_FILE_TITLE), m_pDocTemplate->GetFileFilters());
     if (path)
         OpenDocumentFile(path->toStdString());
 }

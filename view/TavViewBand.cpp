@@ -9,8 +9,8 @@
 #include "model/FoodDatabase.h"
 #include "model/PortionFormat.h"
 #include "model/TavDoc.h"
+#include "res/QStringTable.h"
 #include "res/ResourceIds.h"
-#include "res/StringTable.h"
 #include "view/FoodListBox.h"
 #include "view/ScreenColor.h"
 
@@ -35,10 +35,6 @@ constexpr int PORTION_FLAGS = Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine
 // Rows of odd channels (total fat, omega-3) are blue, the others black.
 QColor RowColor(int row) {
     return row % 2 ? BLUE_TEXT : BLACK_TEXT;
-}
-
-QString Text(unsigned id) {
-    return QString::fromStdString(res::LoadString(id));
 }
 
 // The outline of a rectangle whose right and bottom are outside it, as a 1-pixel pen
@@ -146,7 +142,8 @@ void CTavView::PaintBand(QPainter& p) const {
 
         const WinRect& header = v.headerBox[i];
         p.setPen(HEADER_TEXT);
-        p.drawText(header.ToQRect(), LABEL_FLAGS, QStringLiteral("  ") + Text(IDS_HEADER_BASE + i));
+        p.drawText(header.ToQRect(), LABEL_FLAGS,
+                   QStringLiteral("  ") + res::LoadQString(IDS_HEADER_BASE + i));
 
         // The header line looks raised: white at the top and left, gray below and right.
         const QPoint bottomLeft(header.left, header.top + lh);
@@ -174,8 +171,9 @@ void CTavView::PaintBand(QPainter& p) const {
             }
         }
         p.setPen(RowColor(r));
-        p.drawText(v.rowLabel[r].ToQRect(), LABEL_FLAGS, Text(IDS_NUTRIENT_NAME_BASE + r));
-        p.drawText(v.unitCell[r].ToQRect(), LABEL_FLAGS, Text(IDS_UNIT_NAME_BASE + r));
+        p.drawText(v.rowLabel[r].ToQRect(), LABEL_FLAGS,
+                   res::LoadQString(IDS_NUTRIENT_NAME_BASE + r));
+        p.drawText(v.unitCell[r].ToQRect(), LABEL_FLAGS, res::LoadQString(IDS_UNIT_NAME_BASE + r));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/FoodName.h"
 #include "model/PortionFormat.h"
 #include "model/TavDoc.h"
+#include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 #include "view/AmountText.h"
@@ -25,8 +26,7 @@
 namespace {
 
 void ShowMessage(QWidget* owner, unsigned id) {
-    ModalUi().MessageBox(owner, QString::fromStdString(res::LoadString(id)), MsgIcon::None,
-                         MsgButtons::Ok);
+    ModalUi().MessageBox(owner, res::LoadQString(id), MsgIcon::None, MsgButtons::Ok);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void CTavView::RedrawMealAndDay() {
 void CTavView::FillMealCombo() {
     m_mealCombo->setUpdatesEnabled(false);
     for (int meal = 0; meal < NUM_MEALS; ++meal)
-        m_mealCombo->addItem(QString::fromStdString(res::LoadString(IDS_MEAL_BASE + meal)));
+        m_mealCombo->addItem(res::LoadQString(IDS_MEAL_BASE + meal));
     m_mealCombo->setCurrentIndex(0);
     m_mealCombo->setUpdatesEnabled(true);
     m_mealCombo->update();

@@ -19,8 +19,9 @@ TEST_F(LayerStrings, EveryStringIsFoundUnderItsNumberInIncreasingOrder) {
     ASSERT_FALSE(strings.empty());
     for (std::size_t i = 0; i < strings.size(); ++i) {
         SCOPED_TRACE(strings[i].id);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(strings[i - 1].id, strings[i].id);
+        }
         EXPECT_EQ(framework::FindString(strings[i].id), strings[i].text);
     }
 }

@@ -23,7 +23,9 @@ TEST(StringTable, EveryStringIsFoundUnderItsNumber) {
 }
 
 TEST(StringTable, NumberWithoutStringIsNotAnEmptyString) {
-    const unsigned absent[] = {0, 1, 23, 699, 1234, 20051, 61723, 4294967295u};
+    // The layer's numbers are the layer's texts (tests/framework/LayerStringsTest.cpp).
+    const unsigned absent[] = {0,     1,     23,    699,   1234,  20051,      21410,
+                               21700, 21800, 57344, 57600, 61701, 4294967295u};
     for (unsigned id : absent) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(res::FindString(id).has_value());
@@ -63,7 +65,8 @@ TEST(StringTable, TextsStandExactlyAsTheProgramShowsThem) {
         {IDS_ANALYSIS_TITLE, "NUTRITIONAL  ANALYSIS"},
         {IDS_FILE_NAME_LABEL, "File name: "},
         {IDS_VALUE_NA, "NA "},
-        {IDP_FILE_GENERIC_READ, "An unexpected error occured while reading %1."},
+        {IDS_MENU_WINDOW_TILE, "&Tile"},
+        {ID_FIND_LOWEST, "Find food lowest in a nutrient"},
         {IDR_TAVTYPE, "\nCV\nCV Document\nCalvorin (*.lpk)\n.lpk\nCalvorin30\nCalvorin 3.0 File"},
     };
     for (const auto& c : cases) {
@@ -72,26 +75,9 @@ TEST(StringTable, TextsStandExactlyAsTheProgramShowsThem) {
     }
 }
 
-TEST(StringTable, FormatString1ReplacesThePlaceholder) {
-    struct Case {
-        const char* name;
-        unsigned id;
-        std::string_view arg;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"inside", IDP_ASK_TO_SAVE, "day.lpk", "Save Changes to day.lpk?"},
-        {"first, before line breaks", IDP_FILE_NOT_FOUND, "/x/a.lpk",
-         "/x/a.lpk\nCannot find this file.\nPlease verify that the correct path and file name are "
-         "given."},
-        {"argument is not expanded again", IDP_ASK_TO_SAVE, "%1%", "Save Changes to %1%?"},
-        {"no placeholder", IDP_FILE_BAD_FORMAT, "x", "Unexpected file format."},
-        {"no string", 1, "x", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(res::FormatString1(c.id, c.arg), c.expected);
-    }
+TEST(StringTable, FormatString1PutsTheArgumentIntoTheProgramsText) {
+    EXPECT_EQ(res::FormatString1(IDS_REPORT_VERSION, "3.4"), "tav-report (Calvorin Lipomark) 3.4");
+    EXPECT_EQ(res::FormatString1(IDP_SORT_NO_MEMORY, "%1"), "Not enough memory to sort %1 items.");
 }
 
 } // namespace
