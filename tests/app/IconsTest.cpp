@@ -1,6 +1,6 @@
-#include "app/ToolbarIcons.h"
 #include "res/Icons.h"
 #include "app/Menus.h"
+#include "app/ToolbarIcons.h"
 #include "framework/CommandIds.h"
 #include "res/ResourceIds.h"
 
