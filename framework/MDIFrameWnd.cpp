@@ -93,7 +93,20 @@ QList<CMDIChildWnd*> CMDIFrameWnd::GetChildren() const {
 }
 
 void CMDIFrameWnd::AddChild(CMDIChildWnd* child) {
+    const qsizetype index = m_pMDIArea->subWindowList().size();
     m_pMDIArea->addSubWindow(child);
+    // A child window shown maximised keeps the geometry it had as the one it is restored
+    // to, and Qt gives it none: each new window gets three quarters of the area, a title
+    // bar's height further down and right than the one opened before it.
+    const QSize area = m_pMDIArea->viewport()->size();
+    const QSize size = (area * 3 / 4).expandedTo(child->minimumSizeHint()).boundedTo(area);
+    const int step =
+        std::max(1, child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child));
+    const int fit =
+        std::max(0, std::min(area.width() - size.width(), area.height() - size.height())) / step +
+        1;
+    const int offset = int(index % fit) * step;
+    child->setGeometry(QRect(QPoint(offset, offset), size));
     connect(child, &QMdiSubWindow::windowStateChanged, this, [this] { OnUpdateFrameTitle(); });
 }
 

@@ -81,6 +81,29 @@ TEST(MainFrameTest, F4ClosesTheActiveDay) {
     EXPECT_EQ(s.Titles(), std::vector<std::string>{"CV1"});
 }
 
+// Days opened while one fills the frame open filling it too; restored, each must come
+// back as a window one can work in, inside the MDI area, not as a bare title bar.
+TEST(MainFrameTest, RestoredDaysHaveAWorkingSizeInsideTheArea) {
+    StartedApp s({});
+    s.app.OpenDocumentFile({});
+    s.app.OpenDocumentFile({});
+    const QRect area = s.Frame()->GetMDIArea()->viewport()->rect();
+    const QList<CMDIChildWnd*> children = s.Frame()->GetChildren();
+    ASSERT_EQ(children.size(), 3);
+    for (CMDIChildWnd* child : children) {
+        SCOPED_TRACE(child->windowTitle().toStdString());
+        child->showNormal();
+        const QRect normal = child->geometry();
+        EXPECT_TRUE(area.contains(normal)) << testing::PrintToString(normal);
+        EXPECT_GE(normal.width(), area.width() / 2);
+        EXPECT_GE(normal.height(), area.height() / 2);
+        EXPECT_GE(normal.width(), child->minimumSizeHint().width());
+    }
+    // Each a step further down and right than the one opened before it.
+    EXPECT_LT(children[0]->y(), children[1]->y());
+    EXPECT_LT(children[1]->x(), children[2]->x());
+}
+
 TEST(MainFrameTest, CtrlCInTheAmountFieldCopiesTheMeal) {
     StartedApp s({QString::fromStdString(DayFile("salmon.lpk", kOneEntry))});
     auto* amount = s.Frame()->findChild<QLineEdit*>(QStringLiteral("amountEdit"));
