@@ -2,6 +2,7 @@
 
 #include "framework/IniFile.h"
 #include "framework/core/FileBytes.h"
+#include "platform/core/FileStamp.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,21 +48,6 @@ std::string ConfigFolder() {
     return std::string(home ? home : "") + "/.config";
 }
 
-// What identifies one version of the file: when any of it differs, the file was changed.
-struct FileStamp {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = -1; // -1: no file
-    timespec mtime{};
-    timespec ctime{};
-
-    friend bool operator==(const FileStamp& a, const FileStamp& b) {
-        return a.dev == b.dev && a.ino == b.ino && a.size == b.size &&
-               a.mtime.tv_sec == b.mtime.tv_sec && a.mtime.tv_nsec == b.mtime.tv_nsec &&
-               a.ctime.tv_sec == b.ctime.tv_sec && a.ctime.tv_nsec == b.ctime.tv_nsec;
-    }
-};
-
 bool Settled(const FileStamp& stamp, const timespec& now) {
     return now.tv_sec - stamp.mtime.tv_sec >= kStampSettleSeconds &&
            now.tv_sec - stamp.ctime.tv_sec >= kStampSettleSeconds;
@@ -91,7 +77,7 @@ const CachedProfile& Current(const std::string& path) {
     FileStamp stamp;
     bool exists = true;
     if (::stat(path.c_str(), &st) == 0) {
-        stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        stamp = StampOf(st);
     } else if (errno == ENOENT) {
         exists = false;
     } else {

@@ -2,6 +2,7 @@
 
 #include "model/FoodDatabase.h"
 #include "model/UserFoodPiece.h"
+#include "platform/core/FileStamp.h"
 #include "platform/core/PlainFile.h"
 
 #include <cerrno>
@@ -15,26 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// What identifies one version of the file: when any of it differs, the piece starts taken
-// from the file may be stale.
-struct FileStamp {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = -1;
-    timespec mtime{};
-    timespec ctime{};
-
-    friend bool operator==(const FileStamp& a, const FileStamp& b) {
-        return a.dev == b.dev && a.ino == b.ino && a.size == b.size &&
-               a.mtime.tv_sec == b.mtime.tv_sec && a.mtime.tv_nsec == b.mtime.tv_nsec &&
-               a.ctime.tv_sec == b.ctime.tv_sec && a.ctime.tv_nsec == b.ctime.tv_nsec;
-    }
-};
-
-FileStamp StampOf(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
 
 // Only a plain file can be the food file: a folder or a device would never give pieces,
 // and a pipe would keep the program waiting at its start; either counts as no file.
