@@ -17,6 +17,11 @@ class QWidget;
 enum class MsgIcon { None, Exclamation, Stop, Information, Question };
 enum class MsgButtons { Ok, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
+// Which point of a popup menu's top edge lies at the point it is shown at.
+enum class PopupAlign { Left, Center, Right };
+// The mouse button that chooses an item of a popup menu: Left takes the left button
+// only, Right takes either.
+enum class PopupButton { Left, Right };
 
 // Every modal interaction of the program goes through this one interface, so that a
 // test can answer it without a person and see what was asked. The Qt implementation
@@ -42,8 +47,14 @@ public:
     // The print dialog (true when the user confirmed) and the print setup dialog.
     virtual bool PrintDialog(QWidget* owner, QPrinter& printer) = 0;
     virtual bool PrintSetupDialog(QWidget* owner, QPrinter& printer) = 0;
-    // Shows a popup menu at a screen point; returns the chosen action, or null.
-    virtual class QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos) = 0;
+    // Shows a popup menu with its top edge at a screen point, placed across it as align
+    // says, items chosen by button; returns the chosen action (triggered too), or null.
+    virtual class QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
+                                          PopupButton button) = 0;
+    // The same with the menu's top left corner at the point, chosen by the left button.
+    class QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos) {
+        return TrackPopupMenu(menu, globalPos, PopupAlign::Left, PopupButton::Left);
+    }
     // Runs a dialog of the program (an About box, ...) modally; returns its result code.
     virtual int RunDialog(QDialog& dialog) = 0;
 };

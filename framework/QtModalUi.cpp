@@ -15,12 +15,30 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QSettings>
 
 namespace {
+
+// Swallows the right button's presses and releases inside the menu it filters; outside
+// it, a right press still closes the menu.
+class RightButtonBlocker : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const auto* menu = static_cast<QWidget*>(watched);
+            return mouse->button() == Qt::RightButton &&
+                   menu->rect().contains(mouse->position().toPoint());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QWidget* OwnerOr(QWidget* owner) {
     if (owner)
@@ -169,8 +187,22 @@ bool CQtModalUi::PrintSetupDialog(QWidget* owner, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QAction* CQtModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos) {
-    return menu.exec(globalPos);
+QAction* CQtModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
+                                    PopupButton button) {
+    QPoint topLeft = globalPos;
+    const int width = menu.sizeHint().width();
+    if (align == PopupAlign::Center)
+        topLeft.rx() -= width / 2;
+    else if (align == PopupAlign::Right)
+        topLeft.rx() -= width;
+    // A menu takes a release of any button as a choice; one tracked by the left button
+    // must not take the right.
+    RightButtonBlocker blocker;
+    if (button == PopupButton::Left)
+        menu.installEventFilter(&blocker);
+    QAction* chosen = menu.exec(topLeft);
+    menu.removeEventFilter(&blocker);
+    return chosen;
 }
 
 int CQtModalUi::RunDialog(QDialog& dialog) {

@@ -25,6 +25,8 @@ public:
     std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
     bool PrintDialog(QWidget* owner, QPrinter& printer) override;
     bool PrintSetupDialog(QWidget* owner, QPrinter& printer) override;
-    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos) override;
+    using IModalUi::TrackPopupMenu;
+    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
+                            PopupButton button) override;
     int RunDialog(QDialog& dialog) override;
 };

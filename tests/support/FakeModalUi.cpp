@@ -235,10 +235,13 @@ bool FakeModalUi::PrintSetupDialog(QWidget*, QPrinter&) {
     return answer && answer->ok;
 }
 
-QAction* FakeModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos) {
+QAction* FakeModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
+                                     PopupButton button) {
     Call call{Kind::Popup};
     ListItems(menu, call.menuItems);
     call.pos = globalPos;
+    call.align = align;
+    call.button = button;
     const auto answer = Take(std::move(call));
     if (!answer || answer->itemText.isEmpty())
         return nullptr;

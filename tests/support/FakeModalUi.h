@@ -51,7 +51,9 @@ public:
         QFont font;                          // Font: the initial font
         QStringList menuItems; // Popup: the items' texts in order, submenus' after their title
         QPoint pos;            // Popup
-        QString className;     // Dialog: the dialog's class
+        PopupAlign align = PopupAlign::Left;    // Popup
+        PopupButton button = PopupButton::Left; // Popup
+        QString className;                      // Dialog: the dialog's class
     };
 
     FakeModalUi();
@@ -94,7 +96,9 @@ public:
     std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
     bool PrintDialog(QWidget* owner, QPrinter& printer) override;
     bool PrintSetupDialog(QWidget* owner, QPrinter& printer) override;
-    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos) override;
+    using IModalUi::TrackPopupMenu;
+    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
+                            PopupButton button) override;
     int RunDialog(QDialog& dialog) override;
 
 private:
