@@ -1,0 +1,112 @@
+#pragma once
+
+#include "model/DayFile.h"
+#include "model/RunningTotals.h"
+#include "report/NutrientAnalysis.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The printed nutrient analysis of a day: the page header, the six meals with their entries
+// and totals, the day total and the caution line, drawn page by page in printer device units
+// through a small canvas, so the same drawing serves the printer, a PDF and the tests.
+
+// The five fonts of a printout, each made from the base print font.
+enum class PrintStyle {
+    Base,     // the base font unchanged: food lines and bullets, the file name, "Food Name", units
+    Title,    // weight 900, height x 5/4: the page title
+    Heavy,    // weight 900: the day total line
+    Bold,     // weight 700: the column names and each meal's "Total" line
+    Semibold, // weight 600: meal names and the caution line
+};
+
+struct PrintRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Where the printout draws. Texts are UTF-8; a single-line text is drawn with its top at y.
+class CPrintCanvas {
+public:
+    virtual ~CPrintCanvas() = default;
+
+    // One line with its top-left corner at (x, y).
+    virtual void DrawText(PrintStyle style, int x, int y, std::string_view text) = 0;
+    // One line right-aligned against right, within the band from left to right at y.
+    virtual void DrawTextRight(PrintStyle style, int left, int right, int y,
+                               std::string_view text) = 0;
+    // The height of text word-wrapped to the width of rect, and the text drawn so, from
+    // rect's top-left corner.
+    virtual int WrappedTextHeight(PrintStyle style, const PrintRect& rect,
+                                  std::string_view text) = 0;
+    virtual void DrawWrappedText(PrintStyle style, const PrintRect& rect,
+                                 std::string_view text) = 0;
+    // A thin line in the default pen from x1 to x2 at y.
+    virtual void DrawLine(int x1, int x2, int y) = 0;
+    // A solid black bar over the rectangle.
+    virtual void FillBar(const PrintRect& rect) = 0;
+    // The width of text on one line in the style.
+    virtual int TextWidth(PrintStyle style, std::string_view text) = 0;
+};
+
+// Spacings of a job, measured once from the printer's default font (never from the chosen
+// print font): its height, its average character width and a sixth of the height.
+struct PrintMetrics {
+    int lineH = 0;
+    int charW = 0;
+    int gap = 0;
+};
+
+PrintMetrics MakePrintMetrics(int fontHeight, int averageCharWidth);
+
+// The page's drawing area, from the device's size in device units and its resolution: half an
+// inch of margin at the left, the right and the bottom, five number columns in the right half.
+struct PageGeometry {
+    int left = 0;   // the left margin
+    int right = 0;  // the right edge of the drawing area
+    int bottom = 0; // the lowest y a line may reach
+    int mid = 0;    // the left edge of the number columns
+    int colWidth = 0;
+    int ruleStart = 0; // rules and bars run from ruleStart to ruleEnd
+    int ruleEnd = 0;
+
+    // The right edge of column c (0..4), against which its numbers are aligned.
+    int ColumnEdge(int c) const { return mid + (c + 1) * colWidth; }
+};
+
+PageGeometry MakePageGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY,
+                              const PrintMetrics& metrics);
+
+// How far a job has come; carried from page to page. A new job starts from a fresh one.
+struct PrintPosition {
+    int meal = 0;         // 0..6; 6 once every meal is printed
+    std::size_t food = 0; // the next entry of that meal
+    bool mealNamePrinted = false;
+    bool mealTotalPrinted = false;
+    bool dayPrinted = false; // the day block is on paper: no page follows
+};
+
+// What a printout shows: the day's entries with their texts and values, the meal and day
+// totals as the running totals hold them (not recomputed), and the document's title.
+struct PrintedDay {
+    NutrientAnalysis analysis;
+    std::string title;
+};
+
+PrintedDay MakePrintedDay(const DayMeals& meals, const CRunningTotals& totals, std::string title);
+
+// Draws the page header and returns the y at which the body starts.
+int PrintPageHeader(CPrintCanvas& canvas, const PageGeometry& page, const PrintMetrics& metrics,
+                    std::string_view title);
+
+// Draws the body from position, starting at y, until the page is full or the day block is
+// printed; position is left where the next page goes on.
+void PrintPageBody(CPrintCanvas& canvas, const PageGeometry& page, const PrintMetrics& metrics,
+                   const PrintedDay& day, int y, PrintPosition& position);
+
+// One whole page: the header, then the body.
+void PrintPage(CPrintCanvas& canvas, const PageGeometry& page, const PrintMetrics& metrics,
+               const PrintedDay& day, PrintPosition& position);
