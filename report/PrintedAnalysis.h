@@ -87,6 +87,8 @@ struct PrintPosition {
     bool mealNamePrinted = false;
     bool mealTotalPrinted = false;
     bool dayPrinted = false; // the day block is on paper: no page follows
+
+    friend bool operator==(const PrintPosition&, const PrintPosition&) = default;
 };
 
 // What a printout shows: the day's entries with their texts and values, the meal and day
