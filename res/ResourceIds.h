@@ -155,6 +155,13 @@ inline constexpr unsigned ID_OPTIONS_GROUPS_MODE = 32773;
 inline constexpr unsigned ID_OPTIONS_PRINTER_FONT = 32778;
 inline constexpr unsigned ID_VIEW_NUTRIENT_CHART = 32786;
 inline constexpr unsigned ID_OPTIONS_SCREEN_COLOR = 32793;
+// The quick-input popup menus' items: serving multiples, whole ounces, gram amounts.
+inline constexpr unsigned ID_QUICK_SERVING_FIRST = 32795;
+inline constexpr unsigned ID_QUICK_SERVING_LAST = 32806;
+inline constexpr unsigned ID_QUICK_OUNCE_FIRST = 32815;
+inline constexpr unsigned ID_QUICK_OUNCE_LAST = 32822;
+inline constexpr unsigned ID_QUICK_GRAM_FIRST = 32825;
+inline constexpr unsigned ID_QUICK_GRAM_LAST = 32834;
 inline constexpr unsigned ID_OPTIONS_GRAM_QUICK_INPUT = 32900;
 inline constexpr unsigned ID_OPTIONS_OUNCE_QUICK_INPUT = 32901;
 inline constexpr unsigned ID_OPTIONS_SERVING_QUICK_INPUT = 32902;

@@ -5,9 +5,12 @@
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
 #include "view/ActivationWatch.h"
+#include "view/QuickInput.h"
 
+#include <QAction>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -51,12 +54,50 @@ void CTavView::BuildCommandTable() {
               [this](CCmdUI& cmdUI) { UpdateClipboardHasEntries(cmdUI); });
     OnCommand(ID_EDIT_CLEAR, handler(&CTavView::OnEditClear), mealHasEntries);
     OnCommand(ID_OPTIONS_SCREEN_COLOR, handler(&CTavView::OnChooseScreenColor));
+    OnCommand(
+        ID_OPTIONS_GRAM_QUICK_INPUT, [this](unsigned) { OnGramQuickInput(); },
+        [this](CCmdUI& cmdUI) { OnUpdateGramQuickInput(cmdUI); });
+    OnCommand(
+        ID_OPTIONS_OUNCE_QUICK_INPUT, [this](unsigned) { OnOunceQuickInput(); },
+        [this](CCmdUI& cmdUI) { OnUpdateOunceQuickInput(cmdUI); });
+    OnCommand(
+        ID_OPTIONS_SERVING_QUICK_INPUT, [this](unsigned) { OnServingQuickInput(); },
+        [this](CCmdUI& cmdUI) { OnUpdateServingQuickInput(cmdUI); });
+    OnCommand(
+        ID_OPTIONS_LEFT_QUICK_INPUT, [this](unsigned) { OnToggleLeftQuickInput(); },
+        [this](CCmdUI& cmdUI) { OnUpdateToggleLeftQuickInput(cmdUI); });
     // The About box belongs to the application; the view lists the command too so that
     // it works the same whichever target the routing reaches first.
     OnCommand(ID_APP_ABOUT, [](unsigned) {
         if (CWinApp* app = CWinApp::Instance())
             app->OnCmdMsg(ID_APP_ABOUT, nullptr);
     });
+}
+
+bool CTavView::OnCommand(unsigned nID) {
+    // The commands of the view's popup menus, by range of numbers.
+    struct PopupRange {
+        unsigned first;
+        unsigned last;
+        void (CTavView::*handler)(unsigned nID);
+    };
+    static constexpr PopupRange ranges[] = {
+        {ID_QUICK_SERVING_FIRST, ID_QUICK_SERVING_LAST, &CTavView::ApplyQuickAmount},
+        {ID_QUICK_OUNCE_FIRST, ID_QUICK_OUNCE_LAST, &CTavView::ApplyQuickAmount},
+        {ID_QUICK_GRAM_FIRST, ID_QUICK_GRAM_LAST, &CTavView::ApplyQuickAmount},
+    };
+    for (const PopupRange& range : ranges) {
+        if (nID >= range.first && nID <= range.last) {
+            (this->*range.handler)(nID);
+            return true;
+        }
+    }
+    return OnCmdMsg(nID, nullptr);
+}
+
+void CTavView::TrackViewPopup(QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button) {
+    if (QAction* chosen = ModalUi().TrackPopupMenu(menu, globalPos, align, button))
+        OnCommand(chosen->data().toUInt());
 }
 
 void CTavView::OnInitialUpdate() {
@@ -69,6 +110,7 @@ void CTavView::OnInitialUpdate() {
     FillEntryList();
     m_eatButton->setFocus();
     m_totals.Recalc(m_pDayDoc->m_meals);
+    ReadQuickInputSettings();
     m_nMeal = 0;
     RedrawMealAndDay();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ModalUi.h"
 #include "framework/View.h"
 #include "model/Food.h"
 #include "model/Nutrients.h"
@@ -8,6 +9,7 @@
 #include "view/BandText.h"
 #include "view/ViewLayout.h"
 
+#include <QPoint>
 #include <QRect>
 
 #include <array>
@@ -44,6 +46,13 @@ public:
     // The day window that last had the focus, or null when none is open.
     static CTavView* ActiveView();
 
+    // A command chosen in one of the view's own popup menus, taken before any routing:
+    // a number in one of the popup ranges is carried out here, any other goes to the
+    // view's command table. Returns whether something took it. The main menu's commands
+    // never come here, so a popup number that a menu command shares keeps both meanings.
+    bool OnCommand(unsigned nID);
+    using CCmdTarget::OnCommand;
+
     // The running totals of the day's meals and of the whole day.
     const CNutrients& MealTotal(int meal) const { return m_totals.MealTotal(meal); }
     const CNutrients& DayTotal() const { return m_totals.DayTotal(); }
@@ -57,6 +66,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,6 +130,22 @@ private:
     void RefreshBandTexts();
     void PaintBand(class QPainter& painter) const;
     void OnChooseScreenColor();
+
+    // Quick input with the mouse (TavViewQuick.cpp).
+    void OnLButtonDown(QPoint globalPos);
+    void OnRButtonDown(QPoint globalPos);
+    void ApplyQuickAmount(unsigned nID);
+    void OnGramQuickInput();
+    void OnOunceQuickInput();
+    void OnServingQuickInput();
+    void OnToggleLeftQuickInput();
+    void OnUpdateGramQuickInput(CCmdUI& cmdUI) const;
+    void OnUpdateOunceQuickInput(CCmdUI& cmdUI) const;
+    void OnUpdateServingQuickInput(CCmdUI& cmdUI) const;
+    void OnUpdateToggleLeftQuickInput(CCmdUI& cmdUI) const;
+    // Tracks one of the view's popup menus; the chosen item's command number (its data)
+    // goes to OnCommand.
+    void TrackViewPopup(class QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button);
 
     // Dialog-style keyboard handling (TavViewKeyboard.cpp).
     bool HandleDialogKey(QWidget* focus, const class QKeyEvent& key);

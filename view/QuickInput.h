@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// The quick-input settings, one set for all day windows: whether a left press on a day
+// window's background opens the serving menu, and which menu a right press opens. Both
+// are kept in the profile's "Options" section.
+
+enum : std::int16_t { QUICK_GRAM = 0, QUICK_OUNCE = 1, QUICK_SERVING = 2 };
+
+// Non-zero: a left press opens the serving menu.
+extern std::int16_t g_bLeftQuickInput;
+// QUICK_GRAM, QUICK_OUNCE or QUICK_SERVING; any other value gives an empty menu.
+extern std::int16_t g_nRightQuickMode;
+// When false, the next left press on a day window's background only sets it again and
+// opens nothing: the press that closes another popup of the view opens no menu of its own.
+extern bool g_bClickArmed;
+
+// Reads both settings from the profile (the left button on and the gram menu when absent).
+void ReadQuickInputSettings();
+// Set the setting and write it to the profile at once.
+void SetRightQuickMode(std::int16_t mode);
+void ToggleLeftQuickInput();
