@@ -1,10 +1,13 @@
 // tav-report: a day file's nutrient analysis on standard output, as text or CSV, or the
-// table of all foods as CSV. Personal foods come from userfood.txt of the current folder.
+// table of all foods as CSV, or the printed analysis as a PDF. Personal foods come from
+// userfood.txt of the current folder.
 
 #include "framework/core/FileError.h"
 #include "model/DayFile.h"
 #include "report/AnalysisCsv.h"
 #include "report/NutrientAnalysis.h"
+#include "report/PdfAnalysis.h"
+#include "report/PrintedAnalysis.h"
 #include "report/TextReport.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
@@ -18,11 +21,12 @@
 
 namespace {
 
-enum class Output { Text, Csv, Foods, Help, Version };
+enum class Output { Text, Csv, Foods, Help, Version, Pdf };
 
 struct Request {
     Output output = Output::Text;
     std::string path;
+    std::string pdfPath; // the PDF to write, with Output::Pdf
 };
 
 constexpr int kExitFailure = 1;
@@ -34,7 +38,8 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
     std::vector<std::string_view> operands;
     bool optionsEnded = false;
     bool outputChosen = false;
-    for (std::string_view arg : args) {
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        const std::string_view arg = *it;
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             operands.push_back(arg);
             continue;
@@ -46,7 +51,10 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
         Output output;
         if (arg == "--csv")
             output = Output::Csv;
-        else if (arg == "--foods")
+        else if (arg == "--pdf" && it + 1 != args.end()) {
+            output = Output::Pdf;
+            request.pdfPath = std::string(*++it);
+        } else if (arg == "--foods")
             output = Output::Foods;
         else if (arg == "--help" || arg == "-h")
             output = Output::Help;
@@ -59,13 +67,26 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
         request.output = output;
         outputChosen = true;
     }
-    const std::size_t wanted =
-        request.output == Output::Text || request.output == Output::Csv ? 1 : 0;
+    const bool takesDay = request.output == Output::Text || request.output == Output::Csv ||
+                          request.output == Output::Pdf;
+    const std::size_t wanted = takesDay ? 1 : 0;
     if (operands.size() != wanted)
         return std::nullopt;
     if (wanted == 1)
         request.path = std::string(operands.front());
     return request;
+}
+
+// The printed analysis as a PDF, with the totals the window program's view would hold.
+int WritePdf(const std::string& path, const DayMeals& meals, const std::string& fileName) {
+    CRunningTotals totals;
+    totals.Recalc(meals);
+    const FileResult written = WriteAnalysisPdf(path, MakePrintedDay(meals, totals, fileName));
+    if (!written.ok()) {
+        std::cerr << FileErrorMessage(written, path) << '\n';
+        return kExitFailure;
+    }
+    return 0;
 }
 
 int Run(const Request& request) {
@@ -83,12 +104,14 @@ int Run(const Request& request) {
             std::cerr << FileErrorMessage(result, request.path) << '\n';
             return kExitFailure;
         }
+        const std::string fileName = std::filesystem::path(request.path).filename().string();
+        if (request.output == Output::Pdf)
+            return WritePdf(request.pdfPath, meals, fileName);
         const NutrientAnalysis analysis = BuildNutrientAnalysis(meals);
         if (request.output == Output::Csv)
             std::cout << FormatAnalysisCsv(analysis);
         else
-            std::cout << FormatTextReport(analysis,
-                                          std::filesystem::path(request.path).filename().string());
+            std::cout << FormatTextReport(analysis, fileName);
     }
     std::cout.flush();
     if (!std::cout) {

@@ -440,10 +440,12 @@ constexpr StringEntry kStrings[] = {
 
     // The tav-report command.
     {IDS_REPORT_USAGE, "Usage: tav-report [--csv] DAY.lpk\n       tav-report --foods\n"
+                       "       tav-report --pdf OUT.pdf DAY.lpk\n"
                        "       tav-report --help | --version"},
     {IDS_REPORT_HELP,
      "Writes the nutrient analysis of a day file as text, or as CSV with --csv.\n"
      "With --foods, writes every food with the values of its basis amount as CSV.\n"
+     "With --pdf, writes the analysis as printed pages into the PDF file OUT.pdf.\n"
      "With --version, writes the name and version of the program.\n"
      "Personal foods are read from userfood.txt in the current folder."},
     {IDP_REPORT_WRITE_FAILED, "tav-report: the report could not be written."},

@@ -1,0 +1,180 @@
+// tav-report --pdf run for real in the test's own folder; the PDFs read back with pdfinfo
+// and pdftotext.
+
+#include "model/DayFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+RunResult Run(const std::string& command) {
+    const int raw = std::system((command + " >run.out 2>run.err").c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("run.out"), ReadFile("run.err")};
+}
+
+RunResult RunReport(const std::string& args) {
+    return Run(std::string("'") + TAV_REPORT_EXE + "' " + args);
+}
+
+void WriteDay(const std::string& path, const DayMeals& meals) {
+    const auto bytes = WriteDayBytes(meals);
+    ASSERT_TRUE(bytes.has_value());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()),
+               static_cast<std::streamsize>(bytes->size()));
+}
+
+int PageCount(const std::string& pdf) {
+    const RunResult info = Run("pdfinfo '" + pdf + "'");
+    const auto at = info.out.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.out.c_str() + at + 6);
+}
+
+// The text of each page.
+std::vector<std::string> PageTexts(const std::string& pdf) {
+    const RunResult text = Run("pdftotext '" + pdf + "' -");
+    std::vector<std::string> pages;
+    std::istringstream in(text.out);
+    for (std::string page; std::getline(in, page, '\f');)
+        pages.push_back(page);
+    return pages;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+const char kCaution[] = "IMPORTANT:";
+
+TEST(TavReportPdf, DayOfThreeMealsIsOnePage) {
+    DayMeals meals;
+    meals[0] = {CFood{12, 150}, CFood{13, 100}};
+    meals[2] = {CFood{120, 50}};
+    meals[4] = {CFood{12, 200}};
+    WriteDay("three.lpk", meals);
+    const RunResult run = RunReport("--pdf three.pdf three.lpk");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(PageCount("three.pdf"), 1);
+    const auto pages = PageTexts("three.pdf");
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& text = pages[0];
+    for (const char* expected :
+         {"NUTRITIONAL", "File name: three.lpk", "Food Name", "BREAKFAST", "LUNCH", "DINNER",
+          "Croaker, Atlantic [100g x 1.5]", "Dogfish, spiny [100g x 1.0]",
+          "Croaker, Atlantic [100g x 2.0]", "TOTAL FOR DAY", kCaution}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(text.find("SNACK"), std::string::npos);              // the empty meals leave no trace
+    EXPECT_EQ(Count(text, "Total") - Count(text, "Total fat"), 3); // one for each meal
+}
+
+// Every entry once, the header on every page, the day block and the caution on the last
+// page and nowhere else: no empty page follows it.
+TEST(TavReportPdf, LongDayRunsOverSeveralPages) {
+    DayMeals meals;
+    const int perMeal[NUM_MEALS] = {90, 0, 120, 5, 60, 1};
+    int entries = 0;
+    for (int m = 0; m < NUM_MEALS; ++m) {
+        meals[m].assign(static_cast<std::size_t>(perMeal[m]), CFood{12, 100});
+        entries += perMeal[m];
+    }
+    WriteDay("long.lpk", meals);
+    const RunResult run = RunReport("--pdf long.pdf long.lpk");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const int count = PageCount("long.pdf");
+    EXPECT_GT(count, 3);
+    const auto pages = PageTexts("long.pdf");
+    ASSERT_EQ(static_cast<int>(pages.size()), count);
+    int printed = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p);
+        const bool last = p + 1 == pages.size();
+        EXPECT_EQ(Count(pages[p], "File name: long.lpk"), 1);
+        EXPECT_EQ(Count(pages[p], kCaution), last ? 1 : 0);
+        EXPECT_EQ(Count(pages[p], "TOTAL FOR DAY"), last ? 1 : 0);
+        printed += Count(pages[p], "Croaker, Atlantic [100g x 1.0]");
+    }
+    EXPECT_EQ(printed, entries);
+    EXPECT_EQ(Count(pages.front(), "BREAKFAST"), 1);
+    int names = 0;
+    for (const auto& page : pages)
+        names += Count(page, "BREAKFAST");
+    EXPECT_EQ(names, 1); // not repeated on the pages it continues on
+}
+
+TEST(TavReportPdf, FailuresWriteNoPdfAndExitOne) {
+    DayMeals meals;
+    meals[0] = {CFood{12, 100}};
+    WriteDay("good.lpk", meals);
+    std::ofstream("bad.lpk", std::ios::binary) << "not a day";
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string out; // the PDF that must not appear
+        std::string err;
+    };
+    const Case cases[] = {
+        {"missing day", "--pdf a.pdf missing.lpk", "a.pdf",
+         "missing.lpk\nCannot find this file.\nPlease verify that the correct path and file name "
+         "are given.\n"},
+        {"damaged day", "--pdf b.pdf bad.lpk", "b.pdf", "Unexpected file format.\n"},
+        {"no such folder", "--pdf no/such/c.pdf good.lpk", "no/such/c.pdf", ""},
+        {"a folder in the way", "--pdf . good.lpk", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = RunReport(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        if (!c.err.empty())
+            EXPECT_EQ(run.err, c.err);
+        else
+            EXPECT_FALSE(run.err.empty());
+        if (!c.out.empty()) {
+            EXPECT_FALSE(Exists(c.out));
+        }
+    }
+}
+
+TEST(TavReportPdf, HelpNamesPdfAndPdfWantsItsFile) {
+    const RunResult help = RunReport("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--pdf OUT.pdf DAY.lpk"), std::string::npos);
+    for (const char* args : {"--pdf", "--pdf out.pdf", "--pdf out.pdf --csv day.lpk"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(RunReport(args).status, 2);
+    }
+}
+
+} // namespace
