@@ -1,10 +1,13 @@
 // tav-report: a day file's nutrient analysis on standard output, as text or CSV, or the
-// table of all foods as CSV, or the printed analysis as a PDF. Personal foods come from
-// userfood.txt of the current folder.
+// table of all foods as CSV, or several days side by side, or the printed analysis as a PDF.
+// Personal foods come from userfood.txt of the current folder.
 
 #include "framework/core/FileError.h"
 #include "model/DayFile.h"
 #include "report/AnalysisCsv.h"
+#include "report/DaySummaryCsv.h"
+#include "report/DaySummaryFiles.h"
+#include "report/DaySummaryText.h"
 #include "report/NutrientAnalysis.h"
 #include "report/PdfAnalysis.h"
 #include "report/PrintedAnalysis.h"
@@ -26,7 +29,9 @@ enum class Output { Text, Csv, Foods, Help, Version, Pdf };
 struct Request {
     Output output = Output::Text;
     std::string path;
-    std::string pdfPath; // the PDF to write, with Output::Pdf
+    std::string pdfPath;           // the PDF to write, with Output::Pdf
+    bool summary = false;          // --summary: the days side by side, as text or CSV
+    std::vector<std::string> days; // its day files and folders
 };
 
 constexpr int kExitFailure = 1;
@@ -48,6 +53,12 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
             optionsEnded = true;
             continue;
         }
+        if (arg == "--summary") {
+            if (request.summary)
+                return std::nullopt;
+            request.summary = true;
+            continue;
+        }
         Output output;
         if (arg == "--csv")
             output = Output::Csv;
@@ -67,6 +78,12 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
         request.output = output;
         outputChosen = true;
     }
+    if (request.summary) {
+        if ((request.output != Output::Text && request.output != Output::Csv) || operands.empty())
+            return std::nullopt;
+        request.days.assign(operands.begin(), operands.end());
+        return request;
+    }
     const bool takesDay = request.output == Output::Text || request.output == Output::Csv ||
                           request.output == Output::Pdf;
     const std::size_t wanted = takesDay ? 1 : 0;
@@ -75,6 +92,24 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
     if (wanted == 1)
         request.path = std::string(operands.front());
     return request;
+}
+
+// The days side by side on standard output, a message on standard error for each day or
+// folder that could not be read. kExitFailure after such a failure, kExitUsage when the
+// operands hold no day at all.
+int WriteSummary(const Request& request) {
+    const SummaryReading reading = ReadSummaryDays(request.days);
+    for (const std::string& failure : reading.failures)
+        std::cerr << failure << '\n';
+    if (reading.dayFiles == 0 && reading.failures.empty()) {
+        std::cerr << res::LoadString(IDS_REPORT_USAGE) << '\n';
+        return kExitUsage;
+    }
+    if (!reading.rows.empty()) {
+        std::cout << (request.output == Output::Csv ? FormatSummaryCsv(reading.rows)
+                                                    : FormatSummaryText(reading.rows));
+    }
+    return reading.failures.empty() ? 0 : kExitFailure;
 }
 
 // The printed analysis as a PDF, with the totals the window program's view would hold.
@@ -90,6 +125,7 @@ int WritePdf(const std::string& path, const DayMeals& meals, const std::string& 
 }
 
 int Run(const Request& request) {
+    int status = 0;
     if (request.output == Output::Help) {
         std::cout << res::LoadString(IDS_REPORT_USAGE) << '\n'
                   << res::LoadString(IDS_REPORT_HELP) << '\n';
@@ -97,6 +133,10 @@ int Run(const Request& request) {
         std::cout << res::FormatString1(IDS_REPORT_VERSION, TAV_VERSION) << '\n';
     } else if (request.output == Output::Foods) {
         std::cout << FormatFoodsCsv();
+    } else if (request.summary) {
+        status = WriteSummary(request);
+        if (status == kExitUsage)
+            return status;
     } else {
         DayMeals meals;
         const FileResult result = LoadDayFile(request.path, meals);
@@ -118,7 +158,7 @@ int Run(const Request& request) {
         std::cerr << res::LoadString(IDP_REPORT_WRITE_FAILED) << '\n';
         return kExitFailure;
     }
-    return 0;
+    return status;
 }
 
 } // namespace

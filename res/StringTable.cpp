@@ -441,16 +441,25 @@ constexpr StringEntry kStrings[] = {
     // The tav-report command.
     {IDS_REPORT_USAGE, "Usage: tav-report [--csv] DAY.lpk\n       tav-report --foods\n"
                        "       tav-report --pdf OUT.pdf DAY.lpk\n"
+                       "       tav-report --summary [--csv] DAY.lpk|FOLDER ...\n"
                        "       tav-report --help | --version"},
     {IDS_REPORT_HELP,
      "Writes the nutrient analysis of a day file as text, or as CSV with --csv.\n"
      "With --foods, writes every food with the values of its basis amount as CSV.\n"
      "With --pdf, writes the analysis as printed pages into the PDF file OUT.pdf.\n"
+     "With --summary, writes a line per day (a folder stands for its *.lpk files),\n"
+     "with its number of entries and its totals, then their sums and their averages.\n"
      "With --version, writes the name and version of the program.\n"
      "Personal foods are read from userfood.txt in the current folder."},
     {IDP_REPORT_WRITE_FAILED, "tav-report: the report could not be written."},
     {IDS_REPORT_VERSION, "tav-report (Calvorin Lipomark) %1"},
 
+    {IDS_SUMMARY_TITLE, "NUTRITIONAL  SUMMARY"},
+    {IDS_SUMMARY_DAY_COUNT, "Days: %1"},
+    {IDS_SUMMARY_DAY_HEADING, "Day"},
+    {IDS_SUMMARY_ENTRIES_HEADING, "Entries"},
+    {IDS_SUMMARY_TOTAL_LABEL, "TOTAL"},
+    {IDS_SUMMARY_AVERAGE_LABEL, "AVERAGE"},
     // Status-bar prompts of the program's own commands.
     {ID_OPTIONS_SEARCH_MODE, "Search for specific food names"},
     {ID_OPTIONS_GROUPS_MODE, "Display food items by groups"},

@@ -1,0 +1,30 @@
+#include "report/DaySummaryCsv.h"
+
+#include "report/Csv.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+
+namespace {
+
+std::string Record(std::string label, const SummaryValues& values) {
+    std::vector<std::string> fields = {std::move(label)};
+    for (std::int64_t value : values)
+        fields.push_back(std::to_string(value));
+    return CsvRecord(fields);
+}
+
+} // namespace
+
+std::string FormatSummaryCsv(const std::vector<DaySummaryRow>& rows) {
+    std::string csv = CsvRecord({"day", "entries", "weight_g", "total_fat_dg", "sat_fat_dg",
+                                 "omega3_dg", "cholesterol_mg"});
+    for (const DaySummaryRow& row : rows)
+        csv += Record(row.day, row.values);
+    const SummaryValues sums = SumRows(rows);
+    csv += Record(res::LoadString(IDS_SUMMARY_TOTAL_LABEL), sums);
+    std::vector<std::string> average = {res::LoadString(IDS_SUMMARY_AVERAGE_LABEL)};
+    for (std::string& text : AverageTexts(sums, static_cast<std::int64_t>(rows.size())))
+        average.push_back(std::move(text));
+    csv += CsvRecord(average);
+    return csv;
+}

@@ -1,0 +1,79 @@
+#include "report/DaySummaryFiles.h"
+
+#include "framework/core/FileError.h"
+#include "model/DayFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsDayName(const std::string& name) {
+    return name.size() > 4 && name.front() != '.' && name.ends_with(".lpk");
+}
+
+// Some file messages name the path where their text has a place for it; the others get it
+// in front, so that among many days each message says which file it was.
+std::string FailureMessage(const FileResult& result, const std::string& path) {
+    const std::string message = FileErrorMessage(result, path);
+    if (message.find(path) != std::string::npos)
+        return message;
+    return path + ": " + message;
+}
+
+std::string FolderFailure(const std::error_code& ec, const std::string& folder) {
+    return FailureMessage({FileErrorFromErrno(ec.value()), FileStage::Open}, folder);
+}
+
+// The day files of a folder as paths under it; false when the folder could not be listed.
+bool FolderDays(const std::string& folder, std::vector<std::string>& names, std::string& failure) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        // Names are the bytes the system gave: native() is never converted.
+        const std::string name = it->path().filename().native();
+        std::error_code typeError;
+        if (IsDayName(name) && !it->is_directory(typeError))
+            names.push_back(name);
+    }
+    if (ec) {
+        failure = FolderFailure(ec, folder);
+        return false;
+    }
+    std::sort(names.begin(), names.end());
+    for (std::string& name : names)
+        name = (fs::path(folder) / name).native();
+    return true;
+}
+
+} // namespace
+
+SummaryReading ReadSummaryDays(const std::vector<std::string>& operands) {
+    SummaryReading reading;
+    for (const std::string& operand : operands) {
+        std::vector<std::string> paths;
+        std::error_code ec;
+        if (fs::is_directory(operand, ec)) {
+            std::string failure;
+            if (!FolderDays(operand, paths, failure)) {
+                reading.failures.push_back(failure);
+                continue;
+            }
+        } else {
+            paths.push_back(operand);
+        }
+        for (const std::string& path : paths) {
+            ++reading.dayFiles;
+            DayMeals meals;
+            const FileResult result = LoadDayFile(path, meals);
+            if (result.ok())
+                reading.rows.push_back(SummariseDay(fs::path(path).filename().native(), meals));
+            else
+                reading.failures.push_back(FailureMessage(result, path));
+        }
+    }
+    return reading;
+}
