@@ -97,6 +97,7 @@ inline constexpr unsigned IDS_NOTICE_LINE_BASE = 21211; // 21211..21216, the not
 // 21300..21399: the nutrient chart dialog.
 inline constexpr unsigned IDS_CHART_CAPTION = 21300;
 inline constexpr unsigned IDS_CHART_PRINT_BUTTON = 21301;
+inline constexpr unsigned IDS_CHART_NO_DATA = 21302; // in place of a pie of nothing
 
 // 21400..21499: profile sections and keys (21410 and up are the layer's).
 inline constexpr unsigned IDS_COLOR_LOW_KEY = 21400;

@@ -392,6 +392,7 @@ constexpr StringEntry kStrings[] = {
     // The nutrient chart dialog.
     {IDS_CHART_CAPTION, "Chartivo"},
     {IDS_CHART_PRINT_BUTTON, "Print"},
+    {IDS_CHART_NO_DATA, "No data"},
 
     // Profile sections and keys.
     {IDS_COLOR_LOW_KEY, "View LW"},

@@ -131,6 +131,9 @@ private:
     void PaintBand(class QPainter& painter) const;
     void OnChooseScreenColor();
 
+    // The nutrient chart of the day's meals (TavViewChart.cpp).
+    void OnNutrientChart();
+
     // Quick input with the mouse (TavViewQuick.cpp).
     void OnLButtonDown(QPoint globalPos);
     void OnRButtonDown(QPoint globalPos);
