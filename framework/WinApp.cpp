@@ -150,6 +150,18 @@ void CWinApp::OnFileOpen() {
         OpenDocumentFile(path->toStdString());
 }
 
+QPrinter* CWinApp::GetPrinterDeviceDefaults() {
+    QPrinter& printer = GetPrinter();
+    return printer.isValid() ? &printer : nullptr;
+}
+
+std::optional<CWinApp::PrinterResolution> CWinApp::GetPrinterResolution(QPrinter& printer) {
+    const int dpi = printer.resolution();
+    if (dpi <= 0 || printer.pageLayout().paintRectPixels(dpi).isEmpty())
+        return std::nullopt;
+    return PrinterResolution{printer.logicalDpiX(), printer.logicalDpiY()};
+}
+
 void CWinApp::OnFilePrintSetup() {
     ModalUi().PrintSetupDialog(nullptr, GetPrinter());
 }

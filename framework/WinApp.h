@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,16 @@ public:
 
     // The printer that printing and Print Setup share, made when first asked for.
     QPrinter& GetPrinter();
+    // The printer's default settings: the shared printer, or null when it names no printer
+    // the system has and no file to print into.
+    virtual QPrinter* GetPrinterDeviceDefaults();
+    // A printer's resolution in device units per inch, as a device context of it gives it;
+    // nullopt when it gives none (no resolution, or a page with no room to draw on).
+    struct PrinterResolution {
+        int x = 0;
+        int y = 0;
+    };
+    virtual std::optional<PrinterResolution> GetPrinterResolution(QPrinter& printer);
 
     // The command targets in routing order: active view, its document, main frame, this.
     std::vector<CCmdTarget*> GetRoutingChain();

@@ -54,6 +54,7 @@ void CTavView::BuildCommandTable() {
               [this](CCmdUI& cmdUI) { UpdateClipboardHasEntries(cmdUI); });
     OnCommand(ID_EDIT_CLEAR, handler(&CTavView::OnEditClear), mealHasEntries);
     OnCommand(ID_OPTIONS_SCREEN_COLOR, handler(&CTavView::OnChooseScreenColor));
+    OnCommand(ID_OPTIONS_PRINTER_FONT, handler(&CTavView::OnChoosePrinterFont));
     OnCommand(ID_VIEW_NUTRIENT_CHART, handler(&CTavView::OnNutrientChart));
     OnCommand(
         ID_OPTIONS_GRAM_QUICK_INPUT, [this](unsigned) { OnGramQuickInput(); },

@@ -5,15 +5,18 @@
 #include "model/Food.h"
 #include "model/Nutrients.h"
 #include "model/RunningTotals.h"
+#include "report/PrintedAnalysis.h"
 #include "view/AmountText.h"
 #include "view/BandText.h"
 #include "view/ViewLayout.h"
 
 #include <QPoint>
+#include <QFont>
 #include <QRect>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,19 @@ public:
     // BAND_FOOD_ITEM, BAND_MEAL_TOTAL or BAND_DAY_TOTAL; (0, BAND_FOOD_ITEM) holds the
     // portion text. Empty for a cell that shows nothing.
     const std::string& BandCellText(int row, int column) const { return m_bandText[row][column]; }
+
+    // Printing the day's nutrient analysis (TavViewPrint.cpp). A job starts from the first
+    // meal, measures its spacings from the printer's default font, prints page after page
+    // each going on where the last stopped, and ends after the page with the day total.
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo) override;
+    void OnPrepareDC(QPainter* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override;
+    void OnDraw(QPainter* pDC) override;
+    void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo) override;
+    // The base font of every printout, for the rest of the run: the one chosen with
+    // Choose Printer Font in printer device units, else the default the first job made.
+    static const QFont& PrintFont();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -131,6 +147,9 @@ private:
     void PaintBand(class QPainter& painter) const;
     void OnChooseScreenColor();
 
+    // Options > Choose Printer Font (TavViewPrint.cpp).
+    void OnChoosePrinterFont();
+
     // The nutrient chart of the day's meals (TavViewChart.cpp).
     void OnNutrientChart();
 
@@ -189,4 +208,12 @@ private:
     QRect m_bandRepaintRect;
     // Whether the view has been painted yet; until then nothing shown is out of date.
     bool m_bPainted = false;
+
+    // The print job under way: its spacings, the page, the day as it prints, where the
+    // page's body starts, and the painter's font before the job's.
+    PrintMetrics m_printMetrics;
+    PageGeometry m_printPage;
+    std::optional<PrintedDay> m_printDay;
+    int m_nPrintBodyTop = 0;
+    QFont m_oldPrintFont;
 };

@@ -81,6 +81,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_INDICATOR_CAPS, "CAP"},
     {IDS_INDICATOR_NUM, "NUM"},
     {IDS_INDICATOR_SCRL, "SCRL"},
+
+    // Printing.
+    {IDP_FAILED_TO_START_PRINT, "Failed to start print job."},
+    {IDS_PRINTING_PAGE, "Printing %1\nPage %2"},
 };
 static_assert(res::StrictlyIncreasing(kStrings),
               "string numbers must be in increasing order for the search");

@@ -48,3 +48,8 @@ inline constexpr unsigned IDS_IDLE_MESSAGE = 61719;
 inline constexpr unsigned IDS_INDICATOR_CAPS = 61720;
 inline constexpr unsigned IDS_INDICATOR_NUM = 61721;
 inline constexpr unsigned IDS_INDICATOR_SCRL = 61722;
+
+// Printing: the job could not start; the cancel dialog's line while a page goes out (%1 the
+// document, %2 the page).
+inline constexpr unsigned IDP_FAILED_TO_START_PRINT = 61723;
+inline constexpr unsigned IDS_PRINTING_PAGE = 61724;
