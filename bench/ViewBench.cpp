@@ -182,6 +182,35 @@ void BM_GlobalSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_GlobalSearch)->Unit(benchmark::kMillisecond);
 
+// The find's menu item chosen: every find scans all 32764 entries and shows the one it
+// found in the refilled entry list of BREAKFAST.
+void BM_FindLowest(benchmark::State& state) {
+    LargeDay& day = Day();
+    unsigned nutrient = 0;
+    for (auto _ : state) {
+        day.view->OnCommand(ID_FIND_NUTRIENT_FIRST + nutrient++ % 4);
+        LargeDay::Settle();
+    }
+}
+BENCHMARK(BM_FindLowest)->Unit(benchmark::kMillisecond);
+
+// The sort's menu item chosen on a search result that holds every built-in food.
+void BM_SortAllFoods(benchmark::State& state) {
+    LargeDay& day = Day();
+    day.view->OnCmdMsg(ID_OPTIONS_SEARCH_MODE, nullptr);
+    day.Find<QLineEdit>("searchEdit")->setText(QStringLiteral("!qqq"));
+    day.Find<CBitmapButton>("globalButton")->click();
+    LargeDay::Settle();
+    unsigned nutrient = 0;
+    for (auto _ : state) {
+        day.view->OnCommand(ID_SORT_NUTRIENT_FIRST + nutrient++ % 4);
+        LargeDay::Settle();
+    }
+    state.counters["foods"] = static_cast<double>(day.Find<CFoodListBox>("foodList")->GetCount());
+    day.view->OnCmdMsg(ID_OPTIONS_GROUPS_MODE, nullptr);
+}
+BENCHMARK(BM_SortAllFoods)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -176,6 +176,12 @@ inline constexpr unsigned ID_OPTIONS_SERVING_QUICK_INPUT = 32902;
 inline constexpr unsigned ID_OPTIONS_LEFT_QUICK_INPUT = 32903;
 inline constexpr unsigned ID_FIND_LOWEST = 32936;
 inline constexpr unsigned ID_FIND_HIGHEST = 32937;
+// The nutrient items of the view's find menu (32939..32942) and sort menu (32836..32839):
+// the first number stands for total fat, the others follow in channel order.
+inline constexpr unsigned ID_FIND_NUTRIENT_FIRST = 32939;
+inline constexpr unsigned ID_FIND_NUTRIENT_LAST = 32942;
+inline constexpr unsigned ID_SORT_NUTRIENT_FIRST = 32836;
+inline constexpr unsigned ID_SORT_NUTRIENT_LAST = 32839;
 inline constexpr unsigned ID_OPTIONS_REVERSE_GROUPS = 32941;
 
 // The faces of the day window's bitmap buttons (res/buttons/<number>.png, stored as pixels
@@ -184,6 +190,11 @@ inline constexpr int IDB_SORT_UP = 140;
 inline constexpr int IDB_SORT_DOWN = 141;
 inline constexpr int IDB_SORT_UP_LARGE = 142;
 inline constexpr int IDB_SORT_DOWN_LARGE = 143;
+// The sort buttons' faces while the list is sorted in their direction.
+inline constexpr int IDB_SORT_DOWN_SORTED = 144;
+inline constexpr int IDB_SORT_UP_SORTED = 145;
+inline constexpr int IDB_SORT_UP_SORTED_LARGE = 146;
+inline constexpr int IDB_SORT_DOWN_SORTED_LARGE = 147;
 inline constexpr int IDB_REVERSE = 153;
 inline constexpr int IDB_REVERSE_IN_USE = 154;
 inline constexpr int IDB_NORMAL = 155;

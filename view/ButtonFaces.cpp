@@ -20,12 +20,16 @@ OrderFaces GroupOrderFaces(bool bNormalOrder, int screenHeight) {
                         : OrderFaces{IDB_NORMAL, IDB_REVERSE_IN_USE};
 }
 
-int SortUpFace(int screenHeight) {
-    return screenHeight > LARGE_SCREEN_HEIGHT ? IDB_SORT_UP_LARGE : IDB_SORT_UP;
+int SortUpFace(int screenHeight, bool bSorted) {
+    if (screenHeight > LARGE_SCREEN_HEIGHT)
+        return bSorted ? IDB_SORT_UP_SORTED_LARGE : IDB_SORT_UP_LARGE;
+    return bSorted ? IDB_SORT_UP_SORTED : IDB_SORT_UP;
 }
 
-int SortDownFace(int screenHeight) {
-    return screenHeight > LARGE_SCREEN_HEIGHT ? IDB_SORT_DOWN_LARGE : IDB_SORT_DOWN;
+int SortDownFace(int screenHeight, bool bSorted) {
+    if (screenHeight > LARGE_SCREEN_HEIGHT)
+        return bSorted ? IDB_SORT_DOWN_SORTED_LARGE : IDB_SORT_DOWN_LARGE;
+    return bSorted ? IDB_SORT_DOWN_SORTED : IDB_SORT_DOWN;
 }
 
 QPixmap LoadButtonFace(int id) {

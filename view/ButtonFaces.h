@@ -9,9 +9,10 @@ struct OrderFaces {
 };
 OrderFaces GroupOrderFaces(bool bNormalOrder, int screenHeight);
 
-// The unsorted faces of the ascending and descending sort buttons.
-int SortUpFace(int screenHeight);
-int SortDownFace(int screenHeight);
+// The faces of the ascending and descending sort buttons: bSorted while the food list is
+// sorted in the button's direction.
+int SortUpFace(int screenHeight, bool bSorted = false);
+int SortDownFace(int screenHeight, bool bSorted = false);
 
 // The picture of a face (one of the IDB_ numbers of res/ResourceIds.h).
 QPixmap LoadButtonFace(int id);

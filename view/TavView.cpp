@@ -54,6 +54,9 @@ void CTavView::BuildCommandTable() {
               [this](CCmdUI& cmdUI) { UpdateClipboardHasEntries(cmdUI); });
     OnCommand(ID_EDIT_CLEAR, handler(&CTavView::OnEditClear), mealHasEntries);
     OnCommand(ID_OPTIONS_SCREEN_COLOR, handler(&CTavView::OnChooseScreenColor));
+    const auto updateFind = [this](CCmdUI& cmdUI) { OnUpdateFind(cmdUI); };
+    OnCommand(ID_FIND_LOWEST, handler(&CTavView::OnFindLowest), updateFind);
+    OnCommand(ID_FIND_HIGHEST, handler(&CTavView::OnFindHighest), updateFind);
     OnCommand(ID_OPTIONS_PRINTER_FONT, handler(&CTavView::OnChoosePrinterFont));
     OnCommand(ID_VIEW_NUTRIENT_CHART, handler(&CTavView::OnNutrientChart));
     OnCommand(
@@ -87,6 +90,8 @@ bool CTavView::OnCommand(unsigned nID) {
         {ID_QUICK_SERVING_FIRST, ID_QUICK_SERVING_LAST, &CTavView::ApplyQuickAmount},
         {ID_QUICK_OUNCE_FIRST, ID_QUICK_OUNCE_LAST, &CTavView::ApplyQuickAmount},
         {ID_QUICK_GRAM_FIRST, ID_QUICK_GRAM_LAST, &CTavView::ApplyQuickAmount},
+        {ID_FIND_NUTRIENT_FIRST, ID_FIND_NUTRIENT_LAST, &CTavView::FindExtreme},
+        {ID_SORT_NUTRIENT_FIRST, ID_SORT_NUTRIENT_LAST, &CTavView::SortFoodList},
     };
     for (const PopupRange& range : ranges) {
         if (nID >= range.first && nID <= range.last) {

@@ -169,6 +169,27 @@ private:
     // goes to OnCommand.
     void TrackViewPopup(class QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button);
 
+    // Finding the lowest or highest entry (TavViewFind.cpp).
+    void OnFindLowest();
+    void OnFindHighest();
+    void TrackFindMenu(unsigned titleId);
+    // The find in the mode m_nFindMode, by the channel of menu item nID, from the meal after
+    // m_nFindMeal.
+    void FindExtreme(unsigned nID);
+    void OnUpdateFind(CCmdUI& cmdUI) const;
+
+    // Sorting the food list (TavViewSort.cpp).
+    void OnSortAscending();
+    void OnSortDescending();
+    void TrackSortMenu(unsigned titleId);
+    // Sorts the food list by the channel of menu item nID, in the direction of the button
+    // that opened the menu.
+    void SortFoodList(unsigned nID);
+    void ShowSortFaces();
+    // The list is no longer sorted: called by every refill from a group or a search.
+    void ClearSortState();
+    void OnFoodSelChange();
+
     // Dialog-style keyboard handling (TavViewKeyboard.cpp).
     bool HandleDialogKey(QWidget* focus, const class QKeyEvent& key);
     QWidget* MnemonicTarget(QWidget* focus, const class QKeyEvent& key) const;
@@ -195,6 +216,11 @@ private:
     CNutrients m_current;
     CRunningTotals m_totals;
     bool m_bNormalOrder = true;
+    // The find's mode (0 lowest, 1 highest) and the meal of its last result (-1 none).
+    std::int16_t m_nFindMode = 0;
+    std::int16_t m_nFindMeal = -1;
+    // The direction of the sort button whose menu is open.
+    bool m_bSortMenuAscending = false;
     // What SetAmountText last wrote into the amount field.
     ShownAmount m_shownAmount;
 

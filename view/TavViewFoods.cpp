@@ -40,6 +40,7 @@ void CTavView::FillFoodList() {
     m_foodList->SetStrings({foods.begin(), foods.end()});
     m_foodList->SetCurSel(0);
     m_foodList->SetRedraw(true);
+    ClearSortState();
 }
 
 void CTavView::OnGroupSelChange() {
@@ -128,6 +129,7 @@ void CTavView::OnGlobalSearch() {
         ModalUi().MessageBox(this, res::LoadQString(IDP_NO_ENTRY_FOUND), MsgIcon::None,
                              MsgButtons::Ok);
     FocusSearchText();
+    ClearSortState();
 }
 
 void CTavView::OnLocalSearch() {

@@ -149,4 +149,7 @@ void CTavView::CreateControls() {
     notify(m_reverseButton, &CBitmapButton::clicked, &CTavView::OnReverseOrder);
     notify(m_globalButton, &CBitmapButton::clicked, &CTavView::OnGlobalSearch);
     notify(m_localButton, &CBitmapButton::clicked, &CTavView::OnLocalSearch);
+    notify(m_foodList, &CFoodListBox::SelChange, &CTavView::OnFoodSelChange);
+    notify(m_sortUpButton, &CBitmapButton::clicked, &CTavView::OnSortAscending);
+    notify(m_sortDownButton, &CBitmapButton::clicked, &CTavView::OnSortDescending);
 }

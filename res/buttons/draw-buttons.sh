@@ -66,18 +66,27 @@ draw 162.png "$(frame 29 23)" "$(list 5 3 22 18 '#000080')"
 draw 163.png "$(frame 29 23)" "$(list 9 6 18 15 '#FF00FF')"
 
 # Sorting: bars growing longer (ascending, blue) or shorter (descending, red), and on
-# large screens solid right triangles.
-sortbars() { # colour, four lengths
-    local colour=$1
-    shift
+# large screens solid right triangles. The face of the direction the list is sorted in
+# adds a square of its colour: top right for ascending, where the bars and the triangle
+# leave room; bottom left for descending, where the motif moves right to make room.
+sortbars() { # colour, left edge, four lengths
+    local colour=$1 x0=$2
+    shift 2
     local out="-stroke none -fill $colour" y=4
     for len in "$@"; do
-        out="$out -draw \"rectangle 5,$y $((5 + len - 1)),$((y + 1))\""
+        out="$out -draw \"rectangle $x0,$y $((x0 + len - 1)),$((y + 1))\""
         y=$((y + 4))
     done
     echo "$out"
 }
-draw 140.png "$(frame 29 23)" "$(sortbars blue 6 10 14 18)"
-draw 141.png "$(frame 29 23)" "$(sortbars red 18 14 10 6)"
-draw 142.png "$(frame 29 32)" "-stroke none -fill blue -draw \"polygon 5,5 5,25 22,25\""
-draw 143.png "$(frame 29 32)" "-stroke none -fill red -draw \"polygon 5,5 22,5 5,25\""
+triangle() { # colour, three corners
+    echo "-stroke none -fill $1 -draw \"polygon $2 $3 $4\""
+}
+draw 140.png "$(frame 29 23)" "$(sortbars blue 5 6 10 14 18)"
+draw 141.png "$(frame 29 23)" "$(sortbars red 5 18 14 10 6)"
+draw 142.png "$(frame 29 32)" "$(triangle blue 5,5 5,25 22,25)"
+draw 143.png "$(frame 29 32)" "$(triangle red 5,5 22,5 5,25)"
+draw 145.png "$(frame 29 23)" "$(sortbars blue 5 6 10 14 18)" "$(square 20 3 blue)"
+draw 144.png "$(frame 29 23)" "$(sortbars red 8 17 13 9 5)" "$(square 3 14 red)"
+draw 146.png "$(frame 29 32)" "$(triangle blue 5,5 5,25 22,25)" "$(square 20 4 blue)"
+draw 147.png "$(frame 29 32)" "$(triangle red 9,5 24,5 9,25)" "$(square 3 22 red)"

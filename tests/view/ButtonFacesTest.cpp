@@ -34,6 +34,14 @@ TEST(ButtonFaces, SortFacesAreLargeAbove600Pixels) {
     EXPECT_EQ(SortDownFace(601), IDB_SORT_DOWN_LARGE);
 }
 
+TEST(ButtonFaces, SortedFacesAreTheirOwnAndLargeAbove600Pixels) {
+    EXPECT_EQ(SortUpFace(600, false), IDB_SORT_UP);
+    EXPECT_EQ(SortUpFace(600, true), IDB_SORT_UP_SORTED);
+    EXPECT_EQ(SortDownFace(600, true), IDB_SORT_DOWN_SORTED);
+    EXPECT_EQ(SortUpFace(601, true), IDB_SORT_UP_SORTED_LARGE);
+    EXPECT_EQ(SortDownFace(601, true), IDB_SORT_DOWN_SORTED_LARGE);
+}
+
 TEST(ButtonFaces, EveryFaceHasItsSize) {
     struct Case {
         int id;
@@ -42,7 +50,8 @@ TEST(ButtonFaces, EveryFaceHasItsSize) {
     const Case cases[] = {
         {153, {29, 23}}, {154, {29, 23}}, {155, {29, 23}}, {156, {29, 23}}, {157, {29, 21}},
         {158, {29, 21}}, {159, {29, 21}}, {160, {29, 21}}, {162, {29, 23}}, {163, {29, 23}},
-        {140, {29, 23}}, {141, {29, 23}}, {142, {29, 32}}, {143, {29, 32}},
+        {140, {29, 23}}, {141, {29, 23}}, {142, {29, 32}}, {143, {29, 32}}, {144, {29, 23}},
+        {145, {29, 23}}, {146, {29, 32}}, {147, {29, 32}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
