@@ -1,0 +1,77 @@
+#include "tests/view/DayPrinting.h"
+
+#include "framework/CommandIds.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/PrintLoop.h"
+#include "res/ResourceIds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+QPrinter* CPrinterApp::GetPrinterDeviceDefaults() {
+    return noDefaults ? nullptr : CWinApp::GetPrinterDeviceDefaults();
+}
+
+std::optional<CWinApp::PrinterResolution> CPrinterApp::GetPrinterResolution(QPrinter& printer) {
+    if (noResolution)
+        return std::nullopt;
+    return CWinApp::GetPrinterResolution(printer);
+}
+
+void CCancellingView::OnPrint(QPainter* pDC, CPrintInfo* pInfo) {
+    CTavView::OnPrint(pDC, pInfo);
+    if (pInfo->m_nCurPage != cancelOnPage)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == PRINTING_DIALOG_NAME && w->isVisible())
+            w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+}
+
+namespace {
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+int PdfPages(const QString& path) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {path}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& path, int page) {
+    const QString n = QString::number(page);
+    return Run("pdftotext", {"-layout", "-f", n, "-l", n, path, "-"}).simplified();
+}
+
+CMeal Entries(int count, std::uint16_t food) {
+    CMeal meal;
+    for (int i = 0; i < count; ++i)
+        meal.push_back(CFood{food, std::uint16_t(100 + i)});
+    return meal;
+}
+
+CTavView& DayPrinting::Open(const std::array<CMeal, NUM_MEALS>& meals) {
+    days.OpenDay(meals);
+    return *static_cast<CTavView*>(days.ActiveView());
+}
+
+void DayPrinting::Print(const QString& path) {
+    app.GetPrinter().setOutputFileName(path);
+    ui.AnswerPrint(true);
+    days.Frame()->GetCommandAction(ID_FILE_PRINT)->trigger();
+}
+
+void DayPrinting::ChoosePrinterFont(CTavView& view) {
+    view.OnCmdMsg(ID_OPTIONS_PRINTER_FONT, nullptr);
+}
