@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -96,7 +97,10 @@ void RunPrintJob(CView& view, QPrinter& printer) {
         view.OnPrint(&painter, &info);
     }
     view.OnEndPrinting(&painter, &info);
-    if (dialog.Cancelled())
-        printer.abort();
+    const bool aborted = dialog.Cancelled() && printer.abort();
     painter.end();
+    // Qt's PDF output cannot abort: the pages so far are written when the painter ends, so
+    // the file is taken away again.
+    if (dialog.Cancelled() && !aborted && !printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
 }

@@ -7,8 +7,8 @@ class QPrinter;
 // false ends here), then with the printer open OnBeginPrinting, and for every page
 // OnPrepareDC and, while it lets the job go on, OnPrint; then OnEndPrinting. A modeless
 // dialog with Cancel stands while the pages go out; Cancel ends the job before the next
-// page and the printer discards it. A failure to open the printer is reported and calls no
-// further hook. While a job runs, a second one does not start.
+// page and the printer discards it (an output file is removed). A failure to open the printer is
+// reported and calls no further hook. While a job runs, a second one does not start.
 void RunPrintJob(CView& view, QPrinter& printer);
 
 // The object name of the cancel dialog a running job shows.

@@ -141,6 +141,7 @@ TEST(PrintLoop, CancelEndsTheJobBeforeTheNextPageAndTheNextJobRunsWhole) {
     EXPECT_EQ(view.calls, (Calls{"PreparePrinting", "BeginPrinting", "PrepareDC 1", "Print 1",
                                  "Draw", "PrepareDC 2", "Print 2", "Draw", "EndPrinting"}));
     EXPECT_EQ(PrintingDialog(), nullptr);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("cancelled.pdf")));
 
     view.calls.clear();
     view.cancelOnPage = 0;
