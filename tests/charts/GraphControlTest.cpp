@@ -1,8 +1,9 @@
 #include "framework/GraphControl.h"
-#include "framework/Profile.h"
 #include "charts/MealChartDlg.h"
+#include "framework/Profile.h"
 
 #include <QChartView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -31,6 +32,12 @@ int LargeColourAreas(const QImage& image, int minPixels) {
     for (const auto& [rgb, n] : counts)
         areas += n > minPixels;
     return areas;
+}
+
+// The slices the chart shows now.
+int Slices(CGraphControl& graph) {
+    const QImage image = graph.grab().toImage();
+    return LargeColourAreas(image, image.width() * image.height() / 200);
 }
 
 // Whether the chart shows text, visibly, among the items of its scene.
@@ -68,9 +75,37 @@ TEST(GraphControlTest, APieShowsASliceForEachMealWithSomething) {
         QCoreApplication::processEvents();
         auto* graph = dlg.findChild<CGraphControl*>(QStringLiteral("graph"));
         ASSERT_NE(graph, nullptr);
-        const QImage image = graph->grab().toImage();
-        EXPECT_EQ(LargeColourAreas(image, image.width() * image.height() / 200), c.slices);
+        EXPECT_EQ(Slices(*graph), c.slices);
         EXPECT_EQ(ShowsText(*graph, QStringLiteral("No data")), c.noData);
+    }
+}
+
+TEST(GraphControlTest, ChangingTheNutrientRedrawsThePie) {
+    ASSERT_TRUE(DeleteProfileKey("Chartivo", "Nutrient"));
+    std::array<CNutrients, NUM_MEALS> totals;
+    for (size_t m = 0; m < NUM_MEALS; ++m)
+        totals[m][NUT_TOTAL_FAT] = 10 + std::int32_t(m);
+    totals[1][NUT_CHOLESTEROL] = 40;
+    totals[3][NUT_CHOLESTEROL] = 60;
+    CMealChartDlg dlg(totals);
+    dlg.show();
+    QCoreApplication::processEvents();
+    auto* graph = dlg.findChild<CGraphControl*>(QStringLiteral("graph"));
+    auto* list = dlg.findChild<QComboBox*>(QStringLiteral("nutrientCombo"));
+
+    struct Step {
+        int nutrient;
+        int slices;
+        bool noData;
+    };
+    const Step steps[] = {
+        {NUT_OMEGA3, 0, true}, {NUT_CHOLESTEROL, 2, false}, {NUT_TOTAL_FAT, 6, false}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.nutrient);
+        list->setCurrentIndex(s.nutrient);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Slices(*graph), s.slices);
+        EXPECT_EQ(ShowsText(*graph, QStringLiteral("No data")), s.noData);
     }
 }
 
