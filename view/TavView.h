@@ -10,8 +10,8 @@
 #include "view/BandText.h"
 #include "view/ViewLayout.h"
 
-#include <QPoint>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 
 #include <array>
