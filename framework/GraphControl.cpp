@@ -44,6 +44,8 @@ CGraphControl::CGraphControl(QWidget* parent)
     layout->addWidget(m_pView);
     m_pView->setRenderHint(QPainter::Antialiasing);
     m_pView->setFrameShape(QFrame::NoFrame);
+    // A picture, not a control of the keyboard: the focus goes to the dialog's controls.
+    m_pView->setFocusPolicy(Qt::NoFocus);
     m_pChart->setMargins(QMargins(2, 2, 2, 2));
     m_pChart->setBackgroundRoundness(0);
     m_pChart->legend()->setAlignment(Qt::AlignRight);
