@@ -38,6 +38,8 @@ public:
     std::vector<std::string> calls;
     int pagesWanted = 0; // 0: the layer's OnPrepareDC decides
     unsigned cancelOnPage = 0;
+    // A printer to start a second job on from the first page, as Ctrl+P pressed again.
+    QPrinter* printAgainOn = nullptr;
     bool dialogShownWhilePrinting = true;
     QRect firstDrawRect;
 
@@ -61,6 +63,8 @@ public:
         dialogShownWhilePrinting = dialogShownWhilePrinting && dialog;
         if (dialog && pInfo->m_nCurPage == cancelOnPage)
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        if (printAgainOn && pInfo->m_nCurPage == 1)
+            RunPrintJob(*this, *printAgainOn);
         CView::OnPrint(pDC, pInfo);
     }
     void OnDraw(QPainter* pDC) override {
@@ -149,6 +153,24 @@ TEST(PrintLoop, CancelEndsTheJobBeforeTheNextPageAndTheNextJobRunsWhole) {
     RunPrintJob(view, printer);
     EXPECT_EQ(view.calls.back(), "EndPrinting");
     EXPECT_EQ(PdfPages(QStringLiteral("again.pdf")), 3);
+}
+
+TEST(PrintLoop, ASecondJobDoesNotStartWhileOneRuns) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(QStringLiteral("first.pdf"));
+    QPrinter other(QPrinter::HighResolution);
+    other.setOutputFileName(QStringLiteral("second.pdf"));
+    FakeModalUi ui;
+    ui.AnswerPrint(true);
+    CRecordingView view;
+    view.pagesWanted = 1;
+    view.printAgainOn = &other;
+
+    RunPrintJob(view, printer);
+
+    EXPECT_EQ(view.calls, (Calls{"PreparePrinting", "BeginPrinting", "PrepareDC 1", "Print 1",
+                                 "Draw", "PrepareDC 2", "EndPrinting"}));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("second.pdf")));
 }
 
 TEST(PrintLoop, APrinterThatCannotBeOpenedIsReportedAndBeginsNoJob) {
