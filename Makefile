@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps configure build run test sanitize fuzz fuzz-smoke bench format format-check install
+.PHONY: deps configure build run test sanitize fuzz fuzz-smoke bench format format-check install package
 
 deps:
 	scripts/install-deps
@@ -47,3 +47,7 @@ format-check: deps
 
 install: build
 	cmake --install $(BUILD)
+
+# The Debian package (lipomark_<version>_<architecture>.deb in $(BUILD)).
+package: build
+	cmake --build $(BUILD) --target package

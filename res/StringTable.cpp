@@ -454,13 +454,13 @@ constexpr StringEntry kStrings[] = {
      "Personal foods are read from userfood.txt in the current folder."},
     {IDP_REPORT_WRITE_FAILED, "tav-report: the report could not be written."},
     {IDS_REPORT_VERSION, "tav-report (Calvorin Lipomark) %1"},
-
     {IDS_SUMMARY_TITLE, "NUTRITIONAL  SUMMARY"},
     {IDS_SUMMARY_DAY_COUNT, "Days: %1"},
     {IDS_SUMMARY_DAY_HEADING, "Day"},
     {IDS_SUMMARY_ENTRIES_HEADING, "Entries"},
     {IDS_SUMMARY_TOTAL_LABEL, "TOTAL"},
     {IDS_SUMMARY_AVERAGE_LABEL, "AVERAGE"},
+
     // Status-bar prompts of the program's own commands.
     {ID_OPTIONS_SEARCH_MODE, "Search for specific food names"},
     {ID_OPTIONS_GROUPS_MODE, "Display food items by groups"},
