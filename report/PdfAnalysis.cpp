@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kResolution = 1200;
-// What a printer's page keeps free at every edge, as Qt's own PDF printer does.
+// What a printer's page keeps free at every edge, about what Qt's own PDF printer keeps.
 constexpr double kPrinterMarginMm = 15;
 
 std::unique_ptr<QGuiApplication> StartGuiIfNone() {
@@ -31,7 +31,7 @@ std::unique_ptr<QGuiApplication> StartGuiIfNone() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-QByteArray RenderPdf(const PrintedDay& day) {
+QByteArray RenderPdf(const PrintedDay& day, int& pageCount) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -48,7 +48,7 @@ QByteArray RenderPdf(const PrintedDay& day) {
     QPainter painter(&writer);
     CPainterPrintCanvas canvas(painter, DefaultPrintFont(metrics.lineH));
     PrintPosition position;
-    for (;;) {
+    for (pageCount = 1;; ++pageCount) {
         const PrintPosition before = position;
         PrintPage(canvas, page, metrics, day, position);
         // A page that took the job no further would be followed by the same page for good:
@@ -63,9 +63,12 @@ QByteArray RenderPdf(const PrintedDay& day) {
 
 } // namespace
 
-FileResult WriteAnalysisPdf(const std::string& path, const PrintedDay& day) {
+FileResult WriteAnalysisPdf(const std::string& path, const PrintedDay& day, int* pageCount) {
     const auto app = StartGuiIfNone();
-    const QByteArray bytes = RenderPdf(day);
+    int pages = 0;
+    const QByteArray bytes = RenderPdf(day, pages);
+    if (pageCount != nullptr)
+        *pageCount = pages;
     return WriteFileBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                           static_cast<std::size_t>(bytes.size())));
 }

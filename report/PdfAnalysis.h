@@ -10,5 +10,6 @@
 // device's default font), page after page until the day block is printed. The document is
 // made whole in memory and then written, so a failure leaves no part of a file behind.
 // Starts Qt's GUI on the offscreen platform (unless a platform is named in QT_QPA_PLATFORM)
-// when no application object exists yet.
-FileResult WriteAnalysisPdf(const std::string& path, const PrintedDay& day);
+// when no application object exists yet. pageCount, when given, receives the number of pages.
+FileResult WriteAnalysisPdf(const std::string& path, const PrintedDay& day,
+                            int* pageCount = nullptr);
