@@ -149,7 +149,6 @@ inline constexpr unsigned IDS_REPORT_USAGE = 21600;
 inline constexpr unsigned IDS_REPORT_HELP = 21601; // what the forms of the command do
 inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602;
 inline constexpr unsigned IDS_REPORT_VERSION = 21603; // %1 the version
-
 // The summary of several days (tav-report --summary).
 inline constexpr unsigned IDS_SUMMARY_TITLE = 21620;
 inline constexpr unsigned IDS_SUMMARY_DAY_COUNT = 21621; // %1 the number of days
@@ -157,6 +156,7 @@ inline constexpr unsigned IDS_SUMMARY_DAY_HEADING = 21622;
 inline constexpr unsigned IDS_SUMMARY_ENTRIES_HEADING = 21623;
 inline constexpr unsigned IDS_SUMMARY_TOTAL_LABEL = 21624;
 inline constexpr unsigned IDS_SUMMARY_AVERAGE_LABEL = 21625;
+
 // The program's own commands; each has its status-bar prompt under the same number.
 inline constexpr unsigned ID_OPTIONS_SEARCH_MODE = 32772;
 inline constexpr unsigned ID_OPTIONS_GROUPS_MODE = 32773;
