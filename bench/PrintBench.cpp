@@ -3,29 +3,22 @@
 #include "bench/BenchDays.h"
 #include "model/RunningTotals.h"
 #include "report/PdfAnalysis.h"
-
-#include <QGuiApplication>
+#include "report/PdfPagesQt.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_PrintLargestDayToPdf(benchmark::State& state) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tav_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-
     const DayMeals meals = bench::BuiltInDay(MAX_DAY_ENTRIES);
     CRunningTotals totals;
     totals.Recalc(meals);
     const PrintedDay day = MakePrintedDay(meals, totals, "largest.lpk");
     int pages = 0;
     for (auto _ : state) {
-        if (!WriteAnalysisPdf("largest.pdf", day, &pages).ok())
-            state.SkipWithError("the PDF could not be written");
+        const auto pdf = MakeQtPdfPages(day.title);
+        pages = PrintAnalysisPages(*pdf, day);
+        benchmark::DoNotOptimize(pdf->Finish());
     }
     state.counters["pages"] = pages;
     state.counters["pages_per_s"] =

@@ -30,23 +30,6 @@ void DrawValues(CPrintCanvas& canvas, PrintStyle style, const PageGeometry& page
 
 } // namespace
 
-PrintMetrics MakePrintMetrics(int fontHeight, int averageCharWidth) {
-    return {fontHeight, averageCharWidth, fontHeight / 6};
-}
-
-PageGeometry MakePageGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY,
-                              const PrintMetrics& metrics) {
-    PageGeometry page;
-    page.left = logPixelsX / 2;
-    page.right = horzRes - page.left;
-    page.bottom = vertRes - logPixelsY / 2;
-    page.mid = page.right / 2;
-    page.colWidth = (page.right - page.mid) / NUM_NUTRIENTS;
-    page.ruleStart = page.left - metrics.charW;
-    page.ruleEnd = page.right + metrics.charW;
-    return page;
-}
-
 PrintedDay MakePrintedDay(const DayMeals& meals, const CRunningTotals& totals, std::string title) {
     return {BuildNutrientAnalysis(meals, totals.MealTotals(), totals.DayTotal()), std::move(title)};
 }

@@ -60,7 +60,9 @@ struct PrintMetrics {
     int gap = 0;
 };
 
-PrintMetrics MakePrintMetrics(int fontHeight, int averageCharWidth);
+inline PrintMetrics MakePrintMetrics(int fontHeight, int averageCharWidth) {
+    return {fontHeight, averageCharWidth, fontHeight / 6};
+}
 
 // The page's drawing area, from the device's size in device units and its resolution: half an
 // inch of margin at the left, the right and the bottom, five number columns in the right half.
@@ -77,8 +79,18 @@ struct PageGeometry {
     int ColumnEdge(int c) const { return mid + (c + 1) * colWidth; }
 };
 
-PageGeometry MakePageGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY,
-                              const PrintMetrics& metrics);
+inline PageGeometry MakePageGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY,
+                                     const PrintMetrics& metrics) {
+    PageGeometry page;
+    page.left = logPixelsX / 2;
+    page.right = horzRes - page.left;
+    page.bottom = vertRes - logPixelsY / 2;
+    page.mid = page.right / 2;
+    page.colWidth = (page.right - page.mid) / NUM_NUTRIENTS;
+    page.ruleStart = page.left - metrics.charW;
+    page.ruleEnd = page.right + metrics.charW;
+    return page;
+}
 
 // How far a job has come; carried from page to page. A new job starts from a fresh one.
 struct PrintPosition {

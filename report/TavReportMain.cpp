@@ -116,9 +116,9 @@ int WriteSummary(const Request& request) {
 int WritePdf(const std::string& path, const DayMeals& meals, const std::string& fileName) {
     CRunningTotals totals;
     totals.Recalc(meals);
-    const FileResult written = WriteAnalysisPdf(path, MakePrintedDay(meals, totals, fileName));
-    if (!written.ok()) {
-        std::cerr << FileErrorMessage(written, path) << '\n';
+    std::string error;
+    if (!WriteAnalysisPdf(path, MakePrintedDay(meals, totals, fileName), error)) {
+        std::cerr << error << '\n';
         return kExitFailure;
     }
     return 0;

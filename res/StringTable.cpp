@@ -454,6 +454,7 @@ constexpr StringEntry kStrings[] = {
      "Personal foods are read from userfood.txt in the current folder."},
     {IDP_REPORT_WRITE_FAILED, "tav-report: the report could not be written."},
     {IDS_REPORT_VERSION, "tav-report (Calvorin Lipomark) %1"},
+    {IDP_REPORT_PDF_UNAVAILABLE, "tav-report: PDF output is not available: %1"},
     {IDS_SUMMARY_TITLE, "NUTRITIONAL  SUMMARY"},
     {IDS_SUMMARY_DAY_COUNT, "Days: %1"},
     {IDS_SUMMARY_DAY_HEADING, "Day"},

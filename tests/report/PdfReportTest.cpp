@@ -34,13 +34,13 @@ struct RunResult {
     std::string err;
 };
 
-RunResult Run(const std::string& command) {
+RunResult RunCommand(const std::string& command) {
     const int raw = std::system((command + " >run.out 2>run.err").c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("run.out"), ReadFile("run.err")};
 }
 
 RunResult RunReport(const std::string& args) {
-    return Run(std::string("'") + TAV_REPORT_EXE + "' " + args);
+    return RunCommand(std::string("'") + TAV_REPORT_EXE + "' " + args);
 }
 
 void WriteDay(const std::string& path, const DayMeals& meals) {
@@ -52,14 +52,14 @@ void WriteDay(const std::string& path, const DayMeals& meals) {
 }
 
 int PageCount(const std::string& pdf) {
-    const RunResult info = Run("pdfinfo '" + pdf + "'");
+    const RunResult info = RunCommand("pdfinfo '" + pdf + "'");
     const auto at = info.out.find("Pages:");
     return at == std::string::npos ? -1 : std::atoi(info.out.c_str() + at + 6);
 }
 
 // The text of each page.
 std::vector<std::string> PageTexts(const std::string& pdf) {
-    const RunResult text = Run("pdftotext '" + pdf + "' -");
+    const RunResult text = RunCommand("pdftotext '" + pdf + "' -");
     std::vector<std::string> pages;
     std::istringstream in(text.out);
     for (std::string page; std::getline(in, page, '\f');)
@@ -165,6 +165,22 @@ TEST(TavReportPdf, FailuresWriteNoPdfAndExitOne) {
             EXPECT_FALSE(Exists(c.out));
         }
     }
+}
+
+// A copy of the program away from its PDF module still writes text, and says why it cannot
+// write a PDF.
+TEST(TavReportPdf, WithoutItsModuleThePdfIsRefused) {
+    DayMeals meals;
+    meals[0] = {CFood{12, 100}};
+    WriteDay("good.lpk", meals);
+    ASSERT_EQ(RunCommand(std::string("cp '") + TAV_REPORT_EXE + "' alone").status, 0);
+    const RunResult text = RunCommand("./alone good.lpk");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("TOTAL FOR DAY"), std::string::npos);
+    const RunResult pdf = RunCommand("./alone --pdf out.pdf good.lpk");
+    EXPECT_EQ(pdf.status, 1);
+    EXPECT_EQ(pdf.err.rfind("tav-report: PDF output is not available: ", 0), 0u) << pdf.err;
+    EXPECT_FALSE(Exists("out.pdf"));
 }
 
 TEST(TavReportPdf, HelpNamesPdfAndPdfWantsItsFile) {

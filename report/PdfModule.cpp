@@ -1,0 +1,7 @@
+// The PDF module's entry point: tav-report loads this module only for --pdf, so its other
+// forms never load Qt.
+#include "report/PdfPagesQt.h"
+
+extern "C" __attribute__((visibility("default"))) CPdfPages* TavMakePdfPages(const char* title) {
+    return MakeQtPdfPages(title).release();
+}

@@ -1,0 +1,76 @@
+#include "report/PdfPagesQt.h"
+
+#include "report/PrintedAnalysisPainter.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <optional>
+
+namespace {
+
+constexpr int kResolution = 1200;
+// What a printer's page keeps free at every edge, about what Qt's own PDF printer keeps.
+constexpr double kPrinterMarginMm = 15;
+
+std::unique_ptr<QGuiApplication> StartGuiIfNone() {
+    if (QGuiApplication::instance() != nullptr)
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tav-report";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+class CQtPdfPages : public CPdfPages {
+public:
+    explicit CQtPdfPages(const std::string& title) : m_app(StartGuiIfNone()), m_buffer(&m_bytes) {
+        m_buffer.open(QIODevice::WriteOnly);
+        m_writer.emplace(&m_buffer);
+        m_writer->setResolution(kResolution);
+        m_writer->setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
+            QPageLayout::Millimeter));
+        m_writer->setTitle(QString::fromStdString(title));
+        m_metrics = MeasurePrintMetrics(*m_writer);
+        m_geometry = DevicePageGeometry(*m_writer, m_metrics);
+        m_painter.begin(&*m_writer);
+        m_canvas.emplace(m_painter, DefaultPrintFont(m_metrics.lineH));
+    }
+
+    const PrintMetrics& Metrics() const override { return m_metrics; }
+    const PageGeometry& Geometry() const override { return m_geometry; }
+    CPrintCanvas& Canvas() override { return *m_canvas; }
+    void NewPage() override { m_writer->newPage(); }
+
+    std::vector<std::uint8_t> Finish() override {
+        m_painter.end();
+        return {reinterpret_cast<const std::uint8_t*>(m_bytes.constData()),
+                reinterpret_cast<const std::uint8_t*>(m_bytes.constData()) + m_bytes.size()};
+    }
+
+private:
+    // Declared first, so the application outlives everything drawn with it.
+    std::unique_ptr<QGuiApplication> m_app;
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    std::optional<QPdfWriter> m_writer;
+    QPainter m_painter;
+    std::optional<CPainterPrintCanvas> m_canvas;
+    PrintMetrics m_metrics;
+    PageGeometry m_geometry;
+};
+
+} // namespace
+
+std::unique_ptr<CPdfPages> MakeQtPdfPages(const std::string& title) {
+    return std::make_unique<CQtPdfPages>(title);
+}
