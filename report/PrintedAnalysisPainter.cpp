@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,15 +55,15 @@ void CPainterPrintCanvas::DrawText(PrintStyle style, int x, int y, std::string_v
     m_painter.drawText(QPoint(x, y + m_painter.fontMetrics().ascent()), ToQString(text));
 }
 
-void CPainterPrintCanvas::DrawTextRight(PrintStyle style, int left, int right, int y,
+void CPainterPrintCanvas::DrawTextRight(PrintStyle style, int /*left*/, int right, int y,
                                         std::string_view text) {
     m_painter.setFont(m_fonts[static_cast<std::size_t>(style)]);
     const QFontMetrics metrics = m_painter.fontMetrics();
     const QString qtext = ToQString(text);
-    // Like a right-aligned line in a box from left to right: a text wider than the box
-    // starts at left and runs past right.
-    const int x = std::max(left, right - metrics.horizontalAdvance(qtext));
-    m_painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    // As a right-aligned line in a box from left to right is drawn: a text wider than the
+    // box runs out of it on the left.
+    m_painter.drawText(QPoint(right - metrics.horizontalAdvance(qtext), y + metrics.ascent()),
+                       qtext);
 }
 
 int CPainterPrintCanvas::WrappedTextHeight(PrintStyle style, const PrintRect& rect,
