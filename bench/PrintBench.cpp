@@ -5,11 +5,21 @@
 #include "report/PdfAnalysis.h"
 #include "report/PdfPagesQt.h"
 
+#include <QGuiApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// Qt's start is left out, as the window program has done it before it prints.
 void BM_PrintLargestDayToPdf(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tav_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+
     const DayMeals meals = bench::BuiltInDay(MAX_DAY_ENTRIES);
     CRunningTotals totals;
     totals.Recalc(meals);
