@@ -148,7 +148,7 @@ inline constexpr unsigned IDS_MENU_HELP_ABOUT = 21563;
 inline constexpr unsigned IDS_REPORT_USAGE = 21600;
 inline constexpr unsigned IDS_REPORT_HELP = 21601; // what the forms of the command do
 inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602;
-inline constexpr unsigned IDS_REPORT_VERSION = 21603; // %1 the version
+inline constexpr unsigned IDS_REPORT_VERSION = 21603;         // %1 the version
 inline constexpr unsigned IDP_REPORT_PDF_UNAVAILABLE = 21604; // %1 the loader's reason
 // The summary of several days (tav-report --summary).
 inline constexpr unsigned IDS_SUMMARY_TITLE = 21620;
