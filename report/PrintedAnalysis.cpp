@@ -1,19 +1,11 @@
 #include "report/PrintedAnalysis.h"
 
 #include "model/ValueText.h"
+#include "report/TextColumns.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
 namespace {
-
-// Built by appending to the "(": GCC 12 at -O3 warns falsely (-Wrestrict) when a string is
-// inserted at the front of another, as "(" + text does.
-std::string InParentheses(const std::string& text) {
-    std::string out = "(";
-    out += text;
-    out += ')';
-    return out;
-}
 
 // The long form of a heading, or its short form when the long one is wider than a column.
 std::string ColumnHeading(CPrintCanvas& canvas, PrintStyle style, const PageGeometry& page,
