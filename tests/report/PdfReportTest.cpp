@@ -2,11 +2,11 @@
 // and pdftotext.
 
 #include "model/DayFile.h"
+#include "tests/report/ReportRun.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -16,39 +16,9 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunCommand(const std::string& command) {
-    const int raw = std::system((command + " >run.out 2>run.err").c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("run.out"), ReadFile("run.err")};
-}
-
-RunResult RunReport(const std::string& args) {
-    return RunCommand(std::string("'") + TAV_REPORT_EXE + "' " + args);
-}
-
-void WriteDay(const std::string& path, const DayMeals& meals) {
-    const auto bytes = WriteDayBytes(meals);
-    ASSERT_TRUE(bytes.has_value());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes->data()),
-               static_cast<std::streamsize>(bytes->size()));
 }
 
 int PageCount(const std::string& pdf) {
@@ -82,7 +52,7 @@ TEST(TavReportPdf, DayOfThreeMealsIsOnePage) {
     meals[2] = {CFood{120, 50}};
     meals[4] = {CFood{12, 200}};
     WriteDay("three.lpk", meals);
-    const RunResult run = RunReport("--pdf three.pdf three.lpk");
+    const RunResult run = RunReport({"--pdf", "three.pdf", "three.lpk"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(PageCount("three.pdf"), 1);
@@ -110,7 +80,7 @@ TEST(TavReportPdf, LongDayRunsOverSeveralPages) {
         entries += perMeal[m];
     }
     WriteDay("long.lpk", meals);
-    const RunResult run = RunReport("--pdf long.pdf long.lpk");
+    const RunResult run = RunReport({"--pdf", "long.pdf", "long.lpk"});
     ASSERT_EQ(run.status, 0) << run.err;
     const int count = PageCount("long.pdf");
     EXPECT_GT(count, 3);
@@ -140,17 +110,19 @@ TEST(TavReportPdf, FailuresWriteNoPdfAndExitOne) {
     std::ofstream("bad.lpk", std::ios::binary) << "not a day";
     struct Case {
         const char* name;
-        std::string args;
+        std::vector<std::string> args;
         std::string out; // the PDF that must not appear
         std::string err;
     };
     const Case cases[] = {
-        {"missing day", "--pdf a.pdf missing.lpk", "a.pdf",
+        {"missing day",
+         {"--pdf", "a.pdf", "missing.lpk"},
+         "a.pdf",
          "missing.lpk\nCannot find this file.\nPlease verify that the correct path and file name "
          "are given.\n"},
-        {"damaged day", "--pdf b.pdf bad.lpk", "b.pdf", "Unexpected file format.\n"},
-        {"no such folder", "--pdf no/such/c.pdf good.lpk", "no/such/c.pdf", ""},
-        {"a folder in the way", "--pdf . good.lpk", "", ""},
+        {"damaged day", {"--pdf", "b.pdf", "bad.lpk"}, "b.pdf", "Unexpected file format.\n"},
+        {"no such folder", {"--pdf", "no/such/c.pdf", "good.lpk"}, "no/such/c.pdf", ""},
+        {"a folder in the way", {"--pdf", ".", "good.lpk"}, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,11 +156,13 @@ TEST(TavReportPdf, WithoutItsModuleThePdfIsRefused) {
 }
 
 TEST(TavReportPdf, HelpNamesPdfAndPdfWantsItsFile) {
-    const RunResult help = RunReport("--help");
+    const RunResult help = RunReport({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--pdf OUT.pdf DAY.lpk"), std::string::npos);
-    for (const char* args : {"--pdf", "--pdf out.pdf", "--pdf out.pdf --csv day.lpk"}) {
-        SCOPED_TRACE(args);
+    const std::vector<std::string> wrongUses[] = {
+        {"--pdf"}, {"--pdf", "out.pdf"}, {"--pdf", "out.pdf", "--csv", "day.lpk"}};
+    for (const auto& args : wrongUses) {
+        SCOPED_TRACE(testing::PrintToString(args));
         EXPECT_EQ(RunReport(args).status, 2);
     }
 }

@@ -3,10 +3,9 @@
 
 #include "model/DayFile.h"
 #include "report/DaySummary.h"
+#include "tests/report/ReportRun.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,47 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string ShellQuoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-RunResult RunReport(const std::vector<std::string>& args) {
-    std::string command = ShellQuoted(TAV_REPORT_EXE);
-    for (const auto& arg : args)
-        command.append(" ").append(ShellQuoted(arg));
-    command += " >report.out 2>report.err";
-    const int raw = std::system(command.c_str());
-    RunResult run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile("report.out");
-    run.err = ReadFile("report.err");
-    return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The blank-separated words of a line.
 std::vector<std::string> Words(const std::string& line) {
@@ -76,14 +34,6 @@ std::vector<std::string> Fields(const std::string& line) {
     for (std::string field; std::getline(in, field, ',');)
         fields.push_back(field);
     return fields;
-}
-
-void WriteDay(const std::string& path, const DayMeals& meals) {
-    const auto bytes = WriteDayBytes(meals);
-    ASSERT_TRUE(bytes.has_value());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes->data()),
-               static_cast<std::streamsize>(bytes->size()));
 }
 
 constexpr std::uint16_t kButter = 149;   // 10 g: 10 g, 81, 50, 1 dg, 21 mg
@@ -221,10 +171,7 @@ TEST_F(Summary, NoDayAtAllGivesTheUsageAndStatusTwo) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const RunResult run = RunReport(args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err.rfind("Usage: tav-report", 0), 0u) << run.err;
-        EXPECT_EQ(run.out, "");
+        ExpectUsageRefused(RunReport(args));
     }
 }
 

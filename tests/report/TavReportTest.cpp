@@ -1,10 +1,9 @@
 // Runs the tav-report executable in the test's own folder and checks what it writes.
 
 #include "model/DayFile.h"
+#include "tests/report/ReportRun.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -15,57 +14,6 @@
 namespace {
 
 const std::string kDataDir = std::string(TAV_TEST_DATA_DIR) + "/report/";
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string ShellQuoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// The working folder is the test's own, so userfood.txt and day files written here are
-// what the program sees.
-RunResult RunReport(const std::vector<std::string>& args) {
-    std::string command = ShellQuoted(TAV_REPORT_EXE);
-    for (const auto& arg : args)
-        command.append(" ").append(ShellQuoted(arg));
-    command += " >report.out 2>report.err";
-    const int raw = std::system(command.c_str());
-    RunResult run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile("report.out");
-    run.err = ReadFile("report.err");
-    return run;
-}
-
-void WriteDay(const std::string& path, const DayMeals& meals) {
-    const auto bytes = WriteDayBytes(meals);
-    ASSERT_TRUE(bytes.has_value());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes->data()),
-               static_cast<std::streamsize>(bytes->size()));
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The blank-separated words of a line's value columns (after the name column).
 std::vector<std::string> Values(const std::string& line) {
@@ -235,10 +183,7 @@ TEST(TavReport, WrongUsageGivesTheUsageAndStatusTwo) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const RunResult run = RunReport(args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err.rfind("Usage: tav-report", 0), 0u) << run.err;
-        EXPECT_EQ(run.out, "");
+        ExpectUsageRefused(RunReport(args));
     }
 }
 

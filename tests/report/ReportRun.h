@@ -1,0 +1,76 @@
+#pragma once
+
+// Running the real tav-report, or another command, in the test's own folder and reading back
+// what it wrote; and day files written there for it to read. TAV_REPORT_EXE names the
+// program.
+
+#include "model/DayFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string ShellQuoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// A shell command line, its output and errors caught in files of the working folder.
+inline RunResult RunCommand(const std::string& command) {
+    const int raw = std::system((command + " >run.out 2>run.err").c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("run.out"), ReadFile("run.err")};
+}
+
+// The working folder is the test's own, so userfood.txt and day files written here are
+// what the program sees.
+inline RunResult RunReport(const std::vector<std::string>& args) {
+    std::string command = ShellQuoted(TAV_REPORT_EXE);
+    for (const auto& arg : args)
+        command.append(" ").append(ShellQuoted(arg));
+    return RunCommand(command);
+}
+
+// What tav-report does with arguments it cannot use: the usage on standard error, nothing on
+// standard output, and exit status 2.
+inline void ExpectUsageRefused(const RunResult& run) {
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("Usage: tav-report", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+inline void WriteDay(const std::string& path, const DayMeals& meals) {
+    const auto bytes = WriteDayBytes(meals);
+    ASSERT_TRUE(bytes.has_value());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()),
+               static_cast<std::streamsize>(bytes->size()));
+}
