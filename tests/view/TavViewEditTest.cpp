@@ -1,5 +1,4 @@
-#include "tests/support/FakeModalUi.h"
-#include "tests/view/DayWindows.h"
+#include "tests/view/DayViews.h"
 
 #include "framework/CommandIds.h"
 #include "framework/WinApp.h"
@@ -24,19 +23,11 @@ constexpr unsigned COD = 10;
 constexpr unsigned SALMON = 53;
 constexpr unsigned BUTTER = 149;
 
-class MealEditing : public ::testing::Test {
+class MealEditing : public ::testing::Test, public DayViews {
 public:
     void SetUp() override { theMealClipboard.clear(); }
     void TearDown() override { theMealClipboard.clear(); }
 
-    CTavView& Open(const std::array<CMeal, NUM_MEALS>& meals = {}) {
-        CTavView& view = windows.Open(meals);
-        controls.emplace_back(std::make_unique<ViewControls>(view));
-        return view;
-    }
-    ViewControls& C(int i = 0) { return *controls.at(i); }
-    CTavDoc& Doc(int i = 0) { return windows.Doc(i); }
-    CTavView& View(int i = 0) { return windows.View(i); }
     bool Enabled(unsigned id, int i = 0) {
         CCmdUI cmdUI(id);
         EXPECT_TRUE(View(i).OnCmdMsg(id, &cmdUI));
@@ -52,10 +43,6 @@ public:
         }
         EXPECT_EQ(View(i).DayTotal(), day);
     }
-
-    FakeModalUi ui;
-    DayWindows windows;
-    std::vector<std::unique_ptr<ViewControls>> controls;
 };
 
 TEST_F(MealEditing, EatingABuiltInFoodAddsOneHundredGrams) {

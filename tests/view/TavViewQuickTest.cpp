@@ -1,4 +1,5 @@
 #include "tests/support/FakeModalUi.h"
+#include "tests/view/DayViews.h"
 #include "tests/view/DayWindows.h"
 
 #include "framework/Profile.h"
@@ -57,7 +58,7 @@ std::optional<QPoint> FreePoint(const CTavView& view, bool low) {
     return std::nullopt;
 }
 
-class QuickInput : public ::testing::Test {
+class QuickInput : public ::testing::Test, public DayViews {
 public:
     void SetUp() override {
         DeleteProfileKey(OPTIONS, LEFT_KEY);
@@ -74,13 +75,8 @@ public:
     CTavView& Open() {
         std::array<CMeal, NUM_MEALS> meals;
         meals[0] = CMeal{{HERRING, 100}, {TRAIL_MIX, 30}, {DELETED, 1}};
-        CTavView& view = windows.Open(meals);
-        controls.emplace_back(std::make_unique<ViewControls>(view));
-        return view;
+        return DayViews::Open(meals);
     }
-    ViewControls& C(int i = 0) { return *controls.at(i); }
-    CTavDoc& Doc(int i = 0) { return windows.Doc(i); }
-    CTavView& View(int i = 0) { return windows.View(i); }
     bool Checked(unsigned id, int i = 0) {
         CCmdUI cmdUI(id);
         EXPECT_TRUE(View(i).OnCmdMsg(id, &cmdUI));
@@ -102,10 +98,6 @@ public:
             n += call.kind == FakeModalUi::Kind::Popup;
         return n;
     }
-
-    FakeModalUi ui;
-    DayWindows windows;
-    std::vector<std::unique_ptr<ViewControls>> controls;
 };
 
 // What the band's food item and meal total columns show now, row by row.
