@@ -3,6 +3,7 @@
 #include "app/DialogLayout.h"
 #include "app/DialogPlacement.h"
 #include "framework/CommandRouter.h"
+#include "framework/DropDownListStyle.h"
 #include "framework/GraphControl.h"
 #include "framework/Profile.h"
 #include "res/QStringTable.h"
@@ -39,6 +40,7 @@ CMealChartDlg::CMealChartDlg(const std::array<CNutrients, NUM_MEALS>& mealTotals
     const CDialogLayout layout(*this);
     setFixedSize(layout.ClientSize(263, 152));
     layout.Place(m_pGraph, "graph", 20, 11, 222, 111);
+    m_cbNutrient->setStyle(DropDownListStyle());
     // The template's height of the list includes its open part.
     layout.Place(m_cbNutrient, "nutrientCombo", 20, 131, 103, 58);
     m_cbNutrient->resize(m_cbNutrient->width(), m_cbNutrient->sizeHint().height());

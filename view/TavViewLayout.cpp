@@ -2,11 +2,11 @@
 #include "view/TavView.h"
 
 #include "framework/CommandRouter.h"
+#include "framework/DropDownListStyle.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
 #include "view/ButtonFaces.h"
-#include "view/DropDownListStyle.h"
 #include "view/FitValidator.h"
 #include "view/FoodListBox.h"
 

@@ -3,8 +3,10 @@
 #include "framework/Profile.h"
 #include "tests/support/FakeModalUi.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,28 @@ TEST(MealChartDlgTest, TheNutrientListHoldsTheFiveNutrientsInChannelOrder) {
         items << NutrientList(dlg).itemText(i);
     EXPECT_EQ(items,
               QStringList({"Weight", "Total fat", "Saturated fat", "Omega-3", "Cholesterol"}));
+}
+
+// The list drops down below its box, whichever nutrient is current, and so never covers
+// the chart above it.
+TEST(MealChartDlgTest, TheNutrientListDropsBelowTheBoxWhateverNutrientIsCurrent) {
+    CMealChartDlg dlg({}, new RecordingGraph);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QComboBox& list = NutrientList(dlg);
+    for (const int current : {NUT_WEIGHT, NUT_CHOLESTEROL}) {
+        SCOPED_TRACE(current);
+        list.setCurrentIndex(current);
+        list.showPopup();
+        QWidget* popup = list.view()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        const int boxBottom = list.mapToGlobal(list.rect().bottomLeft()).y();
+        EXPECT_GE(popup->geometry().top(), boxBottom);
+        EXPECT_LE(popup->geometry().top(), boxBottom + 1);
+        // The list shows every item from the first.
+        EXPECT_EQ(list.view()->indexAt(QPoint(1, 1)).row(), 0);
+        list.hidePopup();
+    }
 }
 
 TEST(MealChartDlgTest, ADayWithoutEntriesGivesSixZeros) {

@@ -1,4 +1,4 @@
-#include "view/DropDownListStyle.h"
+#include "framework/DropDownListStyle.h"
 
 #include <QApplication>
 #include <QPointer>
