@@ -11,7 +11,7 @@ class QWidget;
 // activated).
 void RequestCommandUIUpdate();
 
-// Offers the command to the active day's view, its document, the main frame and the
+// Offers the command to the active child window's view, its document, the main frame and the
 // application, in that order; the first whose table lists it carries it out, unless its
 // state handler disables it. True when a handler ran. A handler that throws is reported
 // with "Command failed.".

@@ -63,7 +63,7 @@ CMDIChildWnd* CMultiDocTemplate::FindOpenDocument(const std::string& path) const
         const std::string& open = child->GetDocument()->GetPathName();
         if (open.empty())
             continue;
-        // The same file under another name (a link) is the same day.
+        // The same file under another name (a link) is the same document.
         if (FullPath(open) == wanted || SameFile(open, wanted))
             return child;
     }
@@ -107,7 +107,7 @@ CDocument* CMultiDocTemplate::InitialUpdateFrame(std::unique_ptr<CDocument> doc)
     auto* child = new CMDIChildWnd(std::move(doc), view, *this);
     child->setWindowIcon(m_docIcon);
     frame->AddChild(child);
-    // The first day's window fills the frame; later ones open where the MDI area puts them.
+    // The first document's window fills the frame; later ones open where the MDI area puts them.
     if (frame->GetChildren().size() == 1)
         child->showMaximized();
     else

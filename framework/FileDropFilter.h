@@ -12,7 +12,7 @@ class QUrl;
 // other URL.
 std::optional<std::string> LocalFilePath(const QUrl& url);
 
-// Files dropped anywhere on the frame, on an edit field too, open as days: a file drop
+// Files dropped anywhere on the frame, on an edit field too, open as documents: a file drop
 // belongs to the frame, not to the control under the mouse.
 class CFileDropFilter : public QObject {
 public:

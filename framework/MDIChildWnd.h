@@ -10,7 +10,7 @@ class CDocTemplate;
 class CDocument;
 class CView;
 
-// A day's child window in the main frame: it holds the document and its one view, and
+// A document's child window in the main frame: it holds the document and its one view, and
 // closing it (File Close, F4 or its close box) asks to save a modified document first.
 class CMDIChildWnd : public QMdiSubWindow {
     Q_OBJECT

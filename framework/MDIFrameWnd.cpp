@@ -61,7 +61,7 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)), m_pMenuStyle(new 
             ui.Enable(m_pStatusBar != nullptr);
             ui.SetCheck(m_pStatusBar && !m_pStatusBar->isHidden());
         });
-    // Also when every day is minimised and so none is active.
+    // Also when every child window is minimised and so none is active.
     const auto anyChild = [this](CCmdUI& ui) { ui.Enable(!GetChildren().isEmpty()); };
     OnCommand(
         ID_WINDOW_CASCADE, [this](unsigned) { CascadeWindows(); }, anyChild);
@@ -72,7 +72,8 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)), m_pMenuStyle(new 
 }
 
 CMDIFrameWnd::~CMDIFrameWnd() {
-    // The days go first, while the frame they report to is whole, and tell it nothing more.
+    // The child windows go first, while the frame they report to is whole, and tell it
+    // nothing more.
     for (CMDIChildWnd* child : GetChildren())
         disconnect(child, nullptr, this, nullptr);
     disconnect(m_pMDIArea, nullptr, this, nullptr);
@@ -310,7 +311,7 @@ void CMDIFrameWnd::UpdateMenus() {
 void CMDIFrameWnd::OnUpdateFrameTitle() {
     QString title = m_strTitle;
     if (CMDIChildWnd* child = MDIGetActive()) {
-        // A maximised day shares the frame's caption, in brackets.
+        // A maximised child window shares the frame's caption, in brackets.
         title = framework::LoadQString(child->isMaximized() ? IDS_FRAME_TITLE_MAXIMIZED_FORMAT
                                                             : IDS_FRAME_TITLE_FORMAT)
                     .arg(title, child->windowTitle());
@@ -343,7 +344,7 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
 }
 
 void CMDIFrameWnd::CascadeWindows() {
-    // Qt's own cascade sizes each window to its size hint, which a day's view, placing its
+    // Qt's own cascade sizes each window to its size hint, which a document's view, placing its
     // controls itself, does not give: every window here gets the size that leaves the last
     // one's corner at the area's corner, each one a title bar's height down and right.
     QList<QMdiSubWindow*> windows;
@@ -461,7 +462,7 @@ void CMDIFrameWnd::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // The days' windows go with the frame when the application ends.
+    // The child windows go with the frame when the application ends.
     event->accept();
     Q_EMIT frameClosed();
 }

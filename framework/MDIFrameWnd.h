@@ -21,8 +21,8 @@ class QStatusBar;
 class QStyle;
 class QToolBar;
 
-// The multiple-document main frame: the days' child windows in an MDI area, one of two
-// menu bars (one while no day is open, one while a day is open), the toolbar, the status
+// The multiple-document main frame: the documents' child windows in an MDI area, one of two
+// menu bars (one while no document is open, one while one is), the toolbar, the status
 // bar, the accelerators, and the framework's frame commands (toolbar and status bar
 // toggles, window arrangement).
 class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
@@ -32,9 +32,9 @@ public:
     ~CMDIFrameWnd() override;
 
     QMdiArea* GetMDIArea() const { return m_pMDIArea; }
-    // The active day's child window (the last active while the frame is inactive), or null.
+    // The active document's child window (the last active while the frame is inactive), or null.
     CMDIChildWnd* MDIGetActive() const;
-    // The open days' child windows in the order they were opened.
+    // The open documents' child windows in the order they were opened.
     QList<CMDIChildWnd*> GetChildren() const;
     void AddChild(CMDIChildWnd* child);
 
@@ -42,7 +42,7 @@ public:
     // first use with the command's prompt as status tip; triggering it routes the command.
     QAction* GetCommandAction(unsigned nID);
 
-    // The frame's title (the program's name); the active day's title is added to it.
+    // The frame's title (the program's name); the active document's title is added to it.
     void SetFrameTitle(const QString& title);
     void LoadMenus(MenuTemplate noDocMenu, MenuTemplate docMenu);
     void LoadAccelTable(AcceleratorTable table);
@@ -57,7 +57,7 @@ public:
 
     // Asks every command's state handler and applies the answers to menus and buttons.
     void UpdateCommandUI();
-    // The menu bar for the number of open days, the title and the command states.
+    // The menu bar for the number of open documents, the title and the command states.
     void UpdateMenus();
     // Overlaps the child windows that are not minimised, each a title bar lower and further
     // right than the one below it, the active one on top.
@@ -69,7 +69,7 @@ public:
     void TileWindows();
     // Lines up the minimised child windows along the bottom of the MDI area.
     void ArrangeIconicWindows();
-    // Opens each file as a day (files dropped on the frame).
+    // Opens each file as a document (files dropped on the frame).
     void OpenDroppedFiles(const std::vector<std::string>& paths);
 
 signals:
@@ -99,7 +99,7 @@ private:
     CKeyIndicators* m_pKeyIndicators = nullptr;
     std::map<unsigned, QLabel*> m_indicators;
     QString m_strTitle;
-    // Menu bar 0 while no day is open, 1 while one is.
+    // Menu bar 0 while no document is open, 1 while one is.
     std::vector<QMenu*> m_menuBars[2];
     int m_nMenuBar = -1;
     std::map<unsigned, QAction*> m_commandActions;

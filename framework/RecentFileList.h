@@ -22,7 +22,7 @@ public:
     const std::string& operator[](int index) const { return m_names[size_t(index)]; }
 
     // The menu item text of entry index: its number as mnemonic, then the path with every
-    // "&" doubled so that it shows as written ("&1 /days/monday.lpk").
+    // "&" doubled so that it shows as written ("&1 /files/R&&D.txt").
     std::string MenuText(int index) const;
 
 private:

@@ -8,7 +8,7 @@ class CDocument;
 class QPainter;
 struct CPrintInfo;
 
-// The base of a document's view: the widget that fills a day's child window, and the
+// The base of a document's view: the widget that fills a document's child window, and the
 // first command target of the routing while its window is active. File > Print prints
 // the view through the printing hooks below, which the layer's print loop calls in the
 // order they are declared.

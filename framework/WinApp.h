@@ -27,7 +27,7 @@ public:
 
     // Start-up: false ends the program at once.
     virtual bool InitInstance() { return true; }
-    // After the event loop: destroys the main frame and with it every open day.
+    // After the event loop: destroys the main frame and with it every open document.
     virtual int ExitInstance();
     // The command line from the process arguments (argv as left by QApplication, which took
     // out its own options), InitInstance, the event loop, ExitInstance.
@@ -49,13 +49,13 @@ public:
 
     void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
 
-    // Opens the day file (or activates its window when it is open already); on failure
+    // Opens the document file (or activates its window when it is open already); on failure
     // reports why and returns null, leaving no window behind.
     CDocument* OpenDocumentFile(const std::string& path);
     void AddToRecentFileList(const std::string& path);
     CRecentFileList& GetRecentFileList() { return m_recentFileList; }
 
-    // Asks for every modified day, in the order they were opened, whether to save it;
+    // Asks for every modified document, in the order they were opened, whether to save it;
     // false when the user cancelled or a save failed.
     bool SaveAllModified();
 

@@ -192,7 +192,7 @@ FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t>
         if (auto resolved = std::filesystem::canonical(target, ec); !ec)
             target = std::move(resolved);
     }
-    // Opening the old file for writing is what refuses a read-only day: renaming needs no
+    // Opening the old file for writing is what refuses a read-only document: renaming needs no
     // right to write the old file, only its folder. Without blocking: a pipe without a
     // reader must not hold the save.
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
