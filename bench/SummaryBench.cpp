@@ -18,13 +18,17 @@ void BM_SummariseYearOfDays(benchmark::State& state) {
     std::filesystem::create_directory("year");
     const DayMeals day = bench::BuiltInDay(DAY_ENTRIES);
     for (int d = 0; d < YEAR_DAYS; ++d) {
-        if (!SaveDayFile("year/day-" + std::to_string(1000 + d) + ".lpk", day).ok())
+        if (!SaveDayFile("year/day-" + std::to_string(1000 + d) + ".lpk", day).ok()) {
             state.SkipWithError("save failed");
+            return;
+        }
     }
     for (auto _ : state) {
         const SummaryReading reading = ReadSummaryDays({"year"});
-        if (reading.rows.size() != YEAR_DAYS)
+        if (reading.rows.size() != YEAR_DAYS) {
             state.SkipWithError("days not read");
+            break;
+        }
         std::string text = FormatSummaryText(reading.rows);
         benchmark::DoNotOptimize(text);
     }

@@ -29,7 +29,8 @@ into the six meals of a day, and the window shows the totals of the food, the me
 the day. Days are saved as .lpk files.
 
 The package also holds tav-report, which writes a day's nutrient analysis, several
-days side by side or the food table as text or CSV on the command line.")
+days side by side or the food table as text or CSV on the command line, and a
+day's printed analysis as a PDF.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The platform plugin that puts the windows on an X display: the Qt libraries only
 # recommend it, and without it the program cannot start.

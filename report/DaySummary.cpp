@@ -1,17 +1,17 @@
 #include "report/DaySummary.h"
 
-#include "model/Food.h"
+#include "model/RunningTotals.h"
 
 DaySummaryRow SummariseDay(std::string day, const DayMeals& meals) {
     DaySummaryRow row;
     row.day = std::move(day);
-    CNutrients total;
-    for (const CMeal& meal : meals) {
+    for (const CMeal& meal : meals)
         row.values[0] += static_cast<std::int64_t>(meal.size());
-        total += GetMealTotal(meal);
-    }
+    // The day total the window, its printout and the day's analysis show.
+    CRunningTotals totals;
+    totals.Recalc(meals);
     for (int c = 0; c < NUM_NUTRIENTS; ++c)
-        row.values[1 + c] = total[c];
+        row.values[1 + c] = totals.DayTotal()[c];
     return row;
 }
 
@@ -37,6 +37,13 @@ std::string AverageText(std::int64_t sum, std::int64_t count) {
     text += '.';
     text += std::to_string(tenths % 10);
     return text;
+}
+
+std::vector<std::string> SummaryFigures(const SummaryValues& values) {
+    std::vector<std::string> figures;
+    for (std::int64_t value : values)
+        figures.push_back(std::to_string(value));
+    return figures;
 }
 
 std::vector<std::string> AverageTexts(const SummaryValues& sums, std::int64_t count) {

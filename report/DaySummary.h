@@ -21,8 +21,8 @@ struct DaySummaryRow {
     SummaryValues values{};
 };
 
-// The row of one day: its entries and the sum of the six meals' GetMealTotal, the total
-// the day window and the printout show.
+// The row of one day: its entries and its day total, computed as the day window and the
+// printout compute it (CRunningTotals::Recalc).
 DaySummaryRow SummariseDay(std::string day, const DayMeals& meals);
 
 // Each column summed over the rows.
@@ -35,3 +35,6 @@ std::string AverageText(std::int64_t sum, std::int64_t count);
 
 // AverageText of each sum over `count` days.
 std::vector<std::string> AverageTexts(const SummaryValues& sums, std::int64_t count);
+
+// Each column's value as a decimal number.
+std::vector<std::string> SummaryFigures(const SummaryValues& values);

@@ -7,9 +7,8 @@
 namespace {
 
 std::string Record(std::string label, const SummaryValues& values) {
-    std::vector<std::string> fields = {std::move(label)};
-    for (std::int64_t value : values)
-        fields.push_back(std::to_string(value));
+    std::vector<std::string> fields = SummaryFigures(values);
+    fields.insert(fields.begin(), std::move(label));
     return CsvRecord(fields);
 }
 

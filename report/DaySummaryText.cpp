@@ -38,13 +38,6 @@ std::string Line(const std::string& name, const std::vector<std::string>& values
     return text + '\n';
 }
 
-std::vector<std::string> Figures(const SummaryValues& values) {
-    std::vector<std::string> figures;
-    for (std::int64_t value : values)
-        figures.push_back(std::to_string(value));
-    return figures;
-}
-
 } // namespace
 
 std::string FormatSummaryText(const std::vector<DaySummaryRow>& rows) {
@@ -52,10 +45,10 @@ std::string FormatSummaryText(const std::vector<DaySummaryRow>& rows) {
     const std::string rule(kReportWidth, '-');
     std::string text = TitleLine(rows.size()) + bar + '\n' + ColumnHeadings() + rule + '\n';
     for (const DaySummaryRow& row : rows)
-        text += Line(row.day, Figures(row.values));
+        text += Line(row.day, SummaryFigures(row.values));
     text += rule + '\n';
     const SummaryValues sums = SumRows(rows);
-    text += Line(res::LoadString(IDS_SUMMARY_TOTAL_LABEL), Figures(sums));
+    text += Line(res::LoadString(IDS_SUMMARY_TOTAL_LABEL), SummaryFigures(sums));
     text += Line(res::LoadString(IDS_SUMMARY_AVERAGE_LABEL),
                  AverageTexts(sums, static_cast<std::int64_t>(rows.size())));
     text += bar + '\n';

@@ -3,6 +3,7 @@
 #include "model/FoodDatabase.h"
 #include "model/FoodName.h"
 #include "model/PortionFormat.h"
+#include "model/RunningTotals.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
@@ -57,11 +58,7 @@ NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals,
 }
 
 NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals) {
-    std::array<CNutrients, NUM_MEALS> mealTotals;
-    CNutrients dayTotal;
-    for (int m = 0; m < NUM_MEALS; ++m) {
-        mealTotals[m] = GetMealTotal(meals[m]);
-        dayTotal += mealTotals[m];
-    }
-    return BuildNutrientAnalysis(meals, mealTotals, dayTotal);
+    CRunningTotals totals;
+    totals.Recalc(meals);
+    return BuildNutrientAnalysis(meals, totals.MealTotals(), totals.DayTotal());
 }

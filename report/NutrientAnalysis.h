@@ -42,8 +42,8 @@ NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals,
                                        const std::array<CNutrients, NUM_MEALS>& mealTotals,
                                        const CNutrients& dayTotal);
 
-// The analysis of a day with its totals computed: GetMealTotal of each meal, the day total
-// their sum.
+// The analysis of a day with its totals computed as a day window computes them when it opens
+// the day (CRunningTotals::Recalc), so that every report shows the window's totals.
 NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals);
 
 // GetFoodName(nFood) without the index and the ";", and for a built-in food without the

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-int PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day) {
+PrintedPages PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day) {
     PrintPosition position;
     for (int count = 1;; ++count) {
         const PrintPosition before = position;
         PrintPage(pages.Canvas(), pages.Geometry(), pages.Metrics(), day, position);
         if (position.dayPrinted || position == before)
-            return count;
+            return {count, position.dayPrinted};
         pages.NewPage();
     }
 }
@@ -27,7 +27,10 @@ bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::strin
         return false;
     }
     const std::unique_ptr<CPdfPages> pages(make(day.title.c_str()));
-    PrintAnalysisPages(*pages, day);
+    if (!PrintAnalysisPages(*pages, day).complete) {
+        error = res::LoadString(IDP_REPORT_PDF_INCOMPLETE);
+        return false;
+    }
     const std::vector<std::uint8_t> bytes = pages->Finish();
     const FileResult written = WriteFileBytes(path, bytes);
     if (!written.ok()) {

@@ -150,6 +150,7 @@ inline constexpr unsigned IDS_REPORT_HELP = 21601; // what the forms of the comm
 inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602;
 inline constexpr unsigned IDS_REPORT_VERSION = 21603;         // %1 the version
 inline constexpr unsigned IDP_REPORT_PDF_UNAVAILABLE = 21604; // %1 the loader's reason
+inline constexpr unsigned IDP_REPORT_PDF_INCOMPLETE = 21605;
 // The summary of several days (tav-report --summary).
 inline constexpr unsigned IDS_SUMMARY_TITLE = 21620;
 inline constexpr unsigned IDS_SUMMARY_DAY_COUNT = 21621; // %1 the number of days

@@ -1,6 +1,7 @@
 #include "report/NutrientAnalysis.h"
 
 #include "model/FoodDatabase.h"
+#include "model/RunningTotals.h"
 #include "model/UserFoodFile.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,22 @@ TEST_F(NutrientAnalysisTest, GivenTotalsAreKeptAsTheyAre) {
     const NutrientAnalysis analysis = BuildNutrientAnalysis(meals, totals, Vector(9, 9, 9, 9, 9));
     EXPECT_EQ(analysis.meals[0].total, Vector(-1, 2, 3, 4, 5));
     EXPECT_EQ(analysis.dayTotal, Vector(9, 9, 9, 9, 9));
+}
+
+// A meal of cod liver oil whose fat passes the 32-bit range wraps negative: the day total
+// of the analysis is still the one the day window shows for the same day.
+TEST_F(NutrientAnalysisTest, TheComputedTotalsAreTheDayWindows) {
+    constexpr unsigned COD_LIVER_OIL = 126;
+    DayMeals meals;
+    meals[0].assign(3300, CFood{COD_LIVER_OIL, 65535});
+    meals[4] = {{53, 150}};
+    CRunningTotals window;
+    window.Recalc(meals);
+    ASSERT_LT(window.MealTotal(0)[NUT_TOTAL_FAT], 0);
+    const NutrientAnalysis analysis = BuildNutrientAnalysis(meals);
+    for (int m = 0; m < NUM_MEALS; ++m)
+        EXPECT_EQ(analysis.meals[m].total, window.MealTotal(m));
+    EXPECT_EQ(analysis.dayTotal, window.DayTotal());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "report/PrintedAnalysis.h"
 #include "model/FoodDatabase.h"
 #include "model/RunningTotals.h"
+#include "report/PdfAnalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -418,6 +419,52 @@ TEST(PrintedAnalysisTest, PrintedDayTakesTheTextsAndTheRunningTotals) {
     EXPECT_EQ(totalValues, expected);
     EXPECT_EQ(dayValues, expected);
     EXPECT_EQ(Texts(pages[0], Kind::Text, PrintStyle::Semibold).front(), "LUNCH");
+}
+
+// Pages of the recording canvas, as the PDF module's would be made.
+class RecordingPages : public CPdfPages {
+public:
+    explicit RecordingPages(int bottom) : m_geometry(Page(bottom)), m_canvas(kLineH) {}
+    const PrintMetrics& Metrics() const override { return kMetrics; }
+    const PageGeometry& Geometry() const override { return m_geometry; }
+    CPrintCanvas& Canvas() override { return m_canvas; }
+    void NewPage() override {}
+    std::vector<std::uint8_t> Finish() override { return {}; }
+
+private:
+    PageGeometry m_geometry;
+    RecordingCanvas m_canvas;
+};
+
+TEST(PrintedAnalysisTest, TheJobIsCompleteOnlyWhenTheDayBlockIsPrinted) {
+    std::string endless;
+    for (int i = 0; i < 3000; ++i)
+        endless += "word ";
+    PrintedDay tooTall = Day({});
+    tooTall.analysis.meals[0].entries.push_back(Entry(endless, 1));
+    struct Case {
+        const char* name;
+        PrintedDay day;
+        int bottom;
+        PrintedPages expected;
+    };
+    const Case cases[] = {
+        {"a day that fits one page", Day({{0, 3}, {2, 2}}), 5700, {1, true}},
+        {"a day over several pages", Day({{0, 60}, {4, 60}}), 5700, {4, true}},
+        // The meal's name fills the first page; the second takes the job no further, as
+        // every page after it would: the job ends unfinished.
+        {"an entry taller than a page", tooTall, 5700, {2, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPages pages(c.bottom);
+        const PrintedPages printed = PrintAnalysisPages(pages, c.day);
+        EXPECT_EQ(printed.complete, c.expected.complete);
+        if (c.expected.complete)
+            EXPECT_EQ(printed.count, int(PrintJob(c.day, Page(c.bottom)).size()));
+        else
+            EXPECT_EQ(printed.count, c.expected.count);
+    }
 }
 
 } // namespace
