@@ -1,7 +1,9 @@
 #include "framework/GraphControl.h"
 
+#include "framework/LayerQStrings.h"
 #include "framework/ModalUi.h"
 #include "framework/WinApp.h"
+#include "framework/core/StringIds.h"
 
 #include <QChart>
 #include <QChartView>
@@ -153,8 +155,12 @@ void CGraphControl::Print() {
         return;
     printer.setDocName(m_strTitle);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        // As File > Print says it: a printer that will not start is never silent.
+        ModalUi().MessageBox(this, framework::LoadQString(IDP_FAILED_TO_START_PRINT),
+                             MsgIcon::Exclamation, MsgButtons::Ok);
         return;
+    }
     // The chart as wide as the page, in its proportions on screen, at the top.
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QSizeF shown = m_pView->size();

@@ -72,4 +72,24 @@ TEST(NutrientChartCommandTest, PrintsTheChartToTheApplicationsPrinter) {
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
 }
 
+TEST(NutrientChartCommandTest, APrinterThatWillNotStartIsSaid) {
+    FakeModalUi ui;
+    DayWindows windows;
+    windows.Open();
+    QPrinter& printer = CWinApp::Instance()->GetPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("no-such-folder/chart.pdf"));
+
+    ui.AnswerDialog([&](QDialog& d) {
+        d.show();
+        d.findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+        return int(QDialog::Rejected);
+    });
+    ui.AnswerPrint(true);
+    ui.AnswerMessageBox(MsgResult::Ok);
+    EXPECT_TRUE(RouteCommand(ID_VIEW_NUTRIENT_CHART));
+    EXPECT_EQ(ui.MessageTexts(),
+              std::vector<QString>{QStringLiteral("Failed to start print job.")});
+}
+
 } // namespace
