@@ -18,14 +18,26 @@ TEST(FirstDayOnXTest, TheWholeBandLiesInsideTheDayWindowAboveTheStatusBar) {
     StartedApp s({});
     ASSERT_TRUE(s.started);
     CMDIFrameWnd* frame = s.Frame();
-    // Room for a late answer of the window manager, which the band must fit as well.
-    QTest::qWait(100);
-    // A window manager frames the window and gives it less than the screen.
+    const ViewLayout& v = g_viewLayout;
+    // The day as it was laid out: the band's right and bottom edges are the view's.
+    const QSize laidOut(v.band.right, v.band.bottom);
+    const auto activeViewSize = [frame] {
+        return frame->MDIGetActive() ? frame->MDIGetActive()->widget()->size() : QSize();
+    };
+    // A window manager frames the window and gives it less than the screen; it may answer
+    // late, under load much later than a quiet display would, so wait for the settled state.
+    const auto settled = [&] {
+        return frame->isMaximized() &&
+               (frame->frameGeometry() != frame->geometry()) == WithWindowManager() &&
+               activeViewSize() == laidOut;
+    };
+    (void)QTest::qWaitFor(settled, 5000);
+    EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->frameGeometry() != frame->geometry(), WithWindowManager());
     ASSERT_NE(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(activeViewSize(), laidOut);
     const QWidget* view = frame->MDIGetActive()->widget();
 
-    const ViewLayout& v = g_viewLayout;
     const int last = NUM_BAND_ROWS - 1; // Cholesterol
     const QRect cholesterol = v.rowLabel[last].ToQRect().united(v.unitCell[last].ToQRect());
     const QRect band = v.band.ToQRect();
