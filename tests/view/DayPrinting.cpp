@@ -28,8 +28,10 @@ void CCancellingView::OnPrint(QPainter* pDC, CPrintInfo* pInfo) {
     if (pInfo->m_nCurPage != cancelOnPage)
         return;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == PRINTING_DIALOG_NAME && w->isVisible())
+        if (w->objectName() == PRINTING_DIALOG_NAME && w->isVisible()) {
             w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            cancelled = true;
+        }
 }
 
 namespace {

@@ -36,10 +36,11 @@ public:
 };
 
 // A day window whose job is cancelled from the cancel dialog while page cancelOnPage
-// goes out.
+// goes out; cancelled tells whether the dialog was there to be cancelled.
 class CCancellingView : public CTavView {
 public:
     static inline unsigned cancelOnPage = 0;
+    static inline bool cancelled = false;
 
     void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override;
 };

@@ -4,6 +4,8 @@
 
 #include "tests/view/DayPrinting.h"
 
+#include <QFile>
+
 namespace {
 
 TEST_F(DayPrinting, ADayPrintsToPdfAndTheJobEndsWithThePageOfTheDayTotal) {
@@ -47,8 +49,12 @@ TEST_F(DayPrinting, AJobAfterACancelledOneStartsAfreshFromTheFirstMeal) {
     const int pages = PdfPages("reference.pdf");
     ASSERT_GE(pages, 3);
     CCancellingView::cancelOnPage = 2;
+    CCancellingView::cancelled = false;
     Print("cancelled.pdf");
     CCancellingView::cancelOnPage = 0;
+    EXPECT_TRUE(CCancellingView::cancelled);
+    // A cancelled PDF job leaves no file behind.
+    EXPECT_FALSE(QFile::exists("cancelled.pdf"));
 
     Print("whole.pdf");
     ASSERT_EQ(PdfPages("whole.pdf"), pages);
