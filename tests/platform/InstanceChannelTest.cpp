@@ -163,10 +163,11 @@ private:
     rlimit m_old{};
 };
 
-// The processor time the process has used, in seconds.
+// The processor time the calling thread has used, in seconds: the main thread, where the
+// channel runs, without Qt's other threads, whose work is no retrying of the channel's.
 double CpuSeconds() {
     rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
+    ::getrusage(RUSAGE_THREAD, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
