@@ -163,7 +163,7 @@ TEST(TavReportPdf, HelpNamesPdfAndPdfWantsItsFile) {
         {"--pdf"}, {"--pdf", "out.pdf"}, {"--pdf", "out.pdf", "--csv", "day.lpk"}};
     for (const auto& args : wrongUses) {
         SCOPED_TRACE(testing::PrintToString(args));
-        EXPECT_EQ(RunReport(args).status, 2);
+        ExpectUsageRefused(RunReport(args));
     }
 }
 
