@@ -1,10 +1,13 @@
 #include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
 
+#include "framework/MDIChildWnd.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,7 +97,12 @@ TEST_F(Activation, EveryWayOfActivatingADayGivesIEatTheFocus) {
 TEST_F(Activation, ClosingAnotherDayGivesIEatTheFocus) {
     ClickIntoAmountFieldOfA();
     Activate(b.view);
-    delete Frame(b.view);
+    // Closed as File > Close closes a day whose changes are settled; the window goes
+    // with the deferred delete that follows.
+    QPointer<CMDIChildWnd> closing = static_cast<CMDIChildWnd*>(Frame(b.view));
+    closing->CloseConfirmed();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closing.isNull());
     ExpectIEatOfAFocused();
 }
 
