@@ -343,21 +343,17 @@ public:
     QRect PressAndAnswer(CTavView& view, QPoint at, Qt::MouseButton button,
                          const std::function<void(QMenu&)>& answer) {
         QRect geometry;
-        int waited = 0;
+        bool answered = false;
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                if ((waited += 10) > 2000) {
-                    ADD_FAILURE() << "no menu opened";
-                    poll.stop();
-                }
+            if (!menu)
                 return;
-            }
             poll.stop();
             geometry = menu->geometry();
             answer(*menu);
+            answered = true;
             if (QApplication::activePopupWidget() == menu) {
                 ADD_FAILURE() << "the menu stayed open";
                 menu->close();
@@ -366,6 +362,12 @@ public:
         poll.start();
         QTest::mousePress(&view, button, {}, at);
         QTest::mouseRelease(&view, button, {}, at);
+        // A menu run in a loop of its own is answered by now; one shown without it, or
+        // none at all, is waited for here.
+        if (!answered)
+            (void)QTest::qWaitFor([&] { return answered; }, 2000);
+        poll.stop();
+        EXPECT_TRUE(answered) << "no menu opened";
         return geometry;
     }
 
