@@ -13,6 +13,9 @@ CBitmapButton::CBitmapButton(const QString& text, QWidget* parent) : QAbstractBu
 }
 
 void CBitmapButton::SetFace(int id) {
+    // Every refill of a list sets the sort buttons' faces again, mostly to the ones shown.
+    if (id == m_nFace && !m_face.isNull())
+        return;
     m_nFace = id;
     m_face = LoadButtonFace(id);
     resize(m_face.size());

@@ -10,11 +10,9 @@ std::pmr::vector<SortRecord> SortFoodsByNutrient(const std::vector<std::uint16_t
     records.reserve(foods.size());
     for (const std::uint16_t food : foods)
         records.push_back({food, GetFoodNutrients(food, 100)[c]});
-    if (bAscending)
-        std::sort(records.begin(), records.end(),
-                  [](const SortRecord& a, const SortRecord& b) { return a.value < b.value; });
-    else
-        std::sort(records.begin(), records.end(),
-                  [](const SortRecord& a, const SortRecord& b) { return a.value > b.value; });
+    std::sort(records.begin(), records.end(),
+              [bAscending](const SortRecord& a, const SortRecord& b) {
+                  return bAscending ? a.value < b.value : a.value > b.value;
+              });
     return records;
 }

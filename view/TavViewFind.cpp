@@ -7,6 +7,7 @@
 #include "res/ResourceIds.h"
 #include "view/FindExtremeEntry.h"
 #include "view/FoodListBox.h"
+#include "view/NutrientMenu.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,17 +31,13 @@ void CTavView::OnFindHighest() {
 void CTavView::TrackFindMenu(unsigned titleId) {
     QMenu menu(this);
     menu.addAction(res::LoadQString(titleId))->setData(0u);
-    for (unsigned id = ID_FIND_NUTRIENT_FIRST; id <= ID_FIND_NUTRIENT_LAST; ++id) {
-        const int c = static_cast<int>(id - ID_FIND_NUTRIENT_FIRST) + NUT_TOTAL_FAT;
-        menu.addAction(res::LoadQString(IDS_NUTRIENT_NAME_BASE + c))->setData(id);
-    }
-    const WinRect& list = g_viewLayout.entryList;
-    TrackViewPopup(menu, mapToGlobal(QPoint(list.left, (list.top + list.bottom) / 2)),
-                   PopupAlign::Left, PopupButton::Left);
+    AddNutrientItems(menu, ID_FIND_NUTRIENT_FIRST);
+    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.entryList), PopupAlign::Left,
+                   PopupButton::Left);
 }
 
 void CTavView::FindExtreme(unsigned nID) {
-    const int c = static_cast<int>(nID - ID_FIND_NUTRIENT_FIRST) + NUT_TOTAL_FAT;
+    const int c = NutrientOfCommand(nID, ID_FIND_NUTRIENT_FIRST);
     const std::optional<EntryPosition> found =
         FindExtremeEntry(m_pDayDoc->m_meals, c, m_nFindMode == 1, m_nFindMeal);
     if (!found) {

@@ -11,6 +11,7 @@
 #include "view/FoodListBox.h"
 #include "view/FoodListText.h"
 #include "view/FoodSort.h"
+#include "view/NutrientMenu.h"
 #include "view/QuickInput.h"
 #include "view/SortState.h"
 
@@ -36,17 +37,13 @@ void CTavView::TrackSortMenu(unsigned titleId) {
     QMenu menu(this);
     menu.addAction(res::LoadQString(titleId))->setData(0u);
     menu.addAction(res::LoadQString(IDS_PER_100G))->setData(0u);
-    for (unsigned id = ID_SORT_NUTRIENT_FIRST; id <= ID_SORT_NUTRIENT_LAST; ++id) {
-        const int c = static_cast<int>(id - ID_SORT_NUTRIENT_FIRST) + NUT_TOTAL_FAT;
-        menu.addAction(res::LoadQString(IDS_NUTRIENT_NAME_BASE + c))->setData(id);
-    }
-    const WinRect& list = g_viewLayout.foodList;
-    TrackViewPopup(menu, mapToGlobal(QPoint(list.left, (list.top + list.bottom) / 2)),
-                   PopupAlign::Left, PopupButton::Left);
+    AddNutrientItems(menu, ID_SORT_NUTRIENT_FIRST);
+    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Left,
+                   PopupButton::Left);
 }
 
 void CTavView::SortFoodList(unsigned nID) {
-    const int c = static_cast<int>(nID - ID_SORT_NUTRIENT_FIRST) + NUT_TOTAL_FAT;
+    const int c = NutrientOfCommand(nID, ID_SORT_NUTRIENT_FIRST);
     const int n = m_foodList->GetCount();
     if (n < 2)
         return;
@@ -84,12 +81,9 @@ void CTavView::ShowSortFaces() {
 
 void CTavView::ClearSortState() {
     g_bListSorted = false;
-    // Only the button of the last sort's direction can show its sorted face.
-    const int screenHeight = ScreenHeight();
-    if (g_bSortAscending)
-        m_sortUpButton->SetFace(SortUpFace(screenHeight));
-    else
-        m_sortDownButton->SetFace(SortDownFace(screenHeight));
+    // Both of this window's buttons: the sort state is the program's, and another window's
+    // sort since this one's may have turned the direction.
+    ShowSortFaces();
 }
 
 void CTavView::OnFoodSelChange() {
@@ -107,7 +101,6 @@ void CTavView::OnFoodSelChange() {
     menu.addAction(QString::fromStdString(NutrientValueText(GetFoodNutrients(food, 100)[c])) +
                    QLatin1Char(' ') + res::LoadQString(IDS_UNIT_ABBR_BASE + c))
         ->setData(0u);
-    const WinRect& list = g_viewLayout.foodList;
-    TrackViewPopup(menu, mapToGlobal(QPoint(list.left, (list.top + list.bottom) / 2)),
-                   PopupAlign::Right, PopupButton::Left);
+    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right,
+                   PopupButton::Left);
 }

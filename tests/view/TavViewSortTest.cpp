@@ -143,6 +143,21 @@ TEST_F(Sort, SortingRebuildsTheListInValueOrderWithoutASelection) {
     ExpectFaces(false, true);
 }
 
+// The sort state is the program's: after another day sorted the other way, refilling this
+// day's list still gives both of its buttons their normal faces.
+TEST_F(Sort, RefillingAfterAnotherDaySortedTheOtherWayLeavesNoSortedFace) {
+    Run(c.sortUpButton, QStringLiteral("Cholesterol"));
+    ExpectFaces(true, false);
+    ViewControls other(windows.Open());
+    other.Choose(other.groupCombo, FISH_OILS);
+    ui.AnswerPopup(QStringLiteral("Omega-3"));
+    other.Click(other.sortDownButton);
+    ASSERT_FALSE(g_bSortAscending);
+
+    c.Choose(c.groupCombo, CRUSTACEANS);
+    ExpectFaces(false, false);
+}
+
 TEST_F(Sort, AListOfOneItemIsLeftAsItIs) {
     view.OnCmdMsg(ID_OPTIONS_SEARCH_MODE, nullptr);
     c.TypeSearch(QStringLiteral("cod liver"));
