@@ -54,10 +54,7 @@ int CloseChecked(int fd) {
 // flushed to the disk after, a device or pipe just takes the bytes. fd was opened without
 // blocking, so that opening a pipe never waited for a reader; the writes block as usual.
 FileResult WriteInPlace(int fd, const struct stat& st, std::span<const std::uint8_t> bytes) {
-    int err = 0;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
-        err = errno;
+    int err = ClearNonBlocking(fd);
     const bool plain = S_ISREG(st.st_mode);
     if (err == 0 && plain && ::ftruncate(fd, 0) != 0)
         err = errno;

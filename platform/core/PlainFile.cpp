@@ -24,12 +24,18 @@ PlainFileOpen OpenPlainFile(const std::string& path) {
     }
     // A plain file never waits anyway, but a file system with locks may make a read of
     // a file opened without blocking fail where it would otherwise wait its turn.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        result.err = errno;
+    if (const int err = ClearNonBlocking(fd); err != 0) {
+        result.err = err;
         ::close(fd);
         return result;
     }
     result.fd = fd;
     return result;
+}
+
+int ClearNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return errno;
+    return 0;
 }

@@ -17,3 +17,7 @@ struct PlainFileOpen {
 // Anything other than a plain file (a folder, a pipe, a device) is closed unread; `st`
 // then tells what it was.
 PlainFileOpen OpenPlainFile(const std::string& path);
+
+// Makes the reads and writes of fd, opened without blocking, wait as usual again; 0, or the
+// errno of the failure.
+int ClearNonBlocking(int fd);
