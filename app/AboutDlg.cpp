@@ -1,10 +1,10 @@
 #include "app/AboutDlg.h"
 
-#include "app/DialogLayout.h"
-#include "app/DialogPlacement.h"
 #include "app/HelpTopics.h"
 #include "app/IconButton.h"
 #include "app/SystemInfo.h"
+#include "framework/DialogLayout.h"
+#include "framework/DialogPlacement.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 

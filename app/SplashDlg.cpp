@@ -1,9 +1,9 @@
 #include "app/SplashDlg.h"
 
-#include "app/DialogLayout.h"
-#include "app/DialogPlacement.h"
 #include "app/HelpTopics.h"
 #include "app/IconButton.h"
+#include "framework/DialogLayout.h"
+#include "framework/DialogPlacement.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 

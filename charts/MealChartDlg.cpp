@@ -1,8 +1,8 @@
 #include "charts/MealChartDlg.h"
 
-#include "app/DialogLayout.h"
-#include "app/DialogPlacement.h"
 #include "framework/CommandRouter.h"
+#include "framework/DialogLayout.h"
+#include "framework/DialogPlacement.h"
 #include "framework/DropDownListStyle.h"
 #include "framework/GraphControl.h"
 #include "framework/Profile.h"

@@ -1,13 +1,13 @@
 #include "app/AboutDlg.h"
-#include "app/DialogUnits.h"
 #include "app/IconButton.h"
+#include "framework/DialogUnits.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/app/DialogChecks.h"
-#include "tests/app/RectPrinter.h"
+#include "tests/support/RectPrinter.h"
 
 #include <gtest/gtest.h>
 

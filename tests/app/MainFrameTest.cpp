@@ -6,7 +6,7 @@
 #include "framework/core/Document.h"
 #include "framework/core/StringIds.h"
 #include "res/ResourceIds.h"
-#include "tests/app/RectPrinter.h"
+#include "tests/support/RectPrinter.h"
 #include "view/MealClipboard.h"
 
 #include <QApplication>

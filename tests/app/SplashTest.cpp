@@ -1,7 +1,7 @@
-#include "app/DialogUnits.h"
 #include "app/IconButton.h"
 #include "app/SplashCloser.h"
 #include "app/SplashDlg.h"
+#include "framework/DialogUnits.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "tests/app/DialogChecks.h"
-#include "tests/app/RectPrinter.h"
+#include "tests/support/RectPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/DialogUnits.h"
+#include "framework/DialogUnits.h"
 
-#include "tests/app/RectPrinter.h"
+#include "tests/support/RectPrinter.h"
 
 #include <gtest/gtest.h>
 

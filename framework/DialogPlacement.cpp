@@ -1,4 +1,4 @@
-#include "app/DialogPlacement.h"
+#include "framework/DialogPlacement.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogUnits.h"
+#include "framework/DialogUnits.h"
 
 #include <QPoint>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "app/DialogLayout.h"
+#include "framework/DialogLayout.h"
 
 #include <QLabel>
 #include <QPalette>
