@@ -142,6 +142,79 @@ FileResult WriteReplacing(const std::filesystem::path& target, std::span<const s
     return {};
 }
 
+// Whether the link described by `link`, found in `folder`, may be followed: outside a sticky
+// folder that everyone may write, always; inside one, only a link of the user's own or of
+// the folder's owner, as the kernel's protection of such folders (fs.protected_symlinks)
+// decides. The rule holds here even where that protection is turned off: the writer
+// resolves a link itself, so the kernel never gets to apply it.
+bool MayFollowLink(const struct stat& link, const std::string& folder) {
+    if (link.st_uid == ::geteuid())
+        return true;
+    struct stat dir;
+    if (::stat(folder.c_str(), &dir) != 0)
+        return false;
+    constexpr mode_t shared = S_ISVTX | S_IWOTH;
+    return (dir.st_mode & shared) != shared || link.st_uid == dir.st_uid;
+}
+
+// The name the link at path holds; 0 or the errno of the failure. The buffer grows until
+// the name fits: the size lstat gives may be 0 on some file systems, or the link may have
+// changed since.
+int ReadLink(const std::string& path, const struct stat& st, std::string& linked) {
+    std::size_t size = std::max<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, 256);
+    for (;;) {
+        linked.assign(size, '\0');
+        const ssize_t n = ::readlink(path.c_str(), linked.data(), linked.size());
+        if (n < 0)
+            return errno;
+        if (static_cast<std::size_t>(n) < linked.size()) {
+            linked.resize(static_cast<std::size_t>(n));
+            return 0;
+        }
+        size *= 2;
+    }
+}
+
+// Where a save at path goes: path itself, or the file its links lead to, each link checked
+// by MayFollowLink. Only links at the end of a name are followed here; the folders on the
+// way are the system's to resolve. `linkToNothing` when a link leads to no file: the link
+// itself is then replaced.
+struct SaveTarget {
+    FileResult result;
+    std::string path;
+    bool linkToNothing = false;
+};
+
+SaveTarget FindSaveTarget(const std::string& path) {
+    // As many links as the system follows in one name before it gives up (ELOOP).
+    constexpr int MAX_LINKS = 40;
+    std::string current = path;
+    for (int links = 0;; ++links) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0) {
+            // A missing file is made at the name; any other failure is the open's to tell.
+            if (errno == ENOENT && links > 0)
+                return {{}, path, true};
+            return {{}, current};
+        }
+        if (!S_ISLNK(st.st_mode))
+            return {{}, current};
+        if (links == MAX_LINKS)
+            return {Failure(FileStage::Create, ELOOP), {}};
+        const std::filesystem::path name = current;
+        const std::string folder = name.has_parent_path() ? name.parent_path().string() : ".";
+        if (!MayFollowLink(st, folder))
+            return {{FileError::AccessDenied, FileStage::Create}, {}};
+        std::string linked;
+        if (const int err = ReadLink(current, st, linked); err != 0)
+            return {Failure(FileStage::Create, err), {}};
+        // A relative link names a file from the link's own folder.
+        current = linked.starts_with('/') || !name.has_parent_path()
+                      ? linked
+                      : (name.parent_path() / linked).string();
+    }
+}
+
 } // namespace
 
 void SetReplacementProbe(ReplacementProbe probe) {
@@ -179,22 +252,24 @@ FileResult ReadFileBytes(const std::string& path, std::size_t maxBytes,
     return {};
 }
 
-FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                          InPlaceFallback fallback) {
     if (path.empty())
         return {FileError::Other, FileStage::Create};
-    std::filesystem::path target = path;
-    std::error_code ec;
-    if (std::filesystem::is_symlink(target, ec)) {
-        // Replace the file the link names and keep the link.
-        if (auto resolved = std::filesystem::canonical(target, ec); !ec)
-            target = std::move(resolved);
-    }
+    const SaveTarget found = FindSaveTarget(path);
+    if (!found.result.ok())
+        return found.result;
+    const std::filesystem::path target = found.path;
     // Opening the old file for writing is what refuses a read-only document: renaming needs no
     // right to write the old file, only its folder. Without blocking: a pipe without a
-    // reader must not hold the save.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // reader must not hold the save. Its links were followed above, each by the rule for
+    // shared folders; a link put in its place since then is not followed.
+    const int fd =
+        found.linkToNothing
+            ? -1
+            : ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
-        if (errno != ENOENT)
+        if (!found.linkToNothing && errno != ENOENT)
             return Failure(FileStage::Create);
         bool refused = false;
         const FileResult result = WriteReplacing(target, bytes, nullptr, refused);
@@ -210,8 +285,12 @@ FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t>
         return WriteInPlace(fd, st, bytes);
     bool refused = false;
     const FileResult result = WriteReplacing(target, bytes, &st, refused);
-    if (!refused) {
+    if (!refused || fallback == InPlaceFallback::Refused) {
         ::close(fd);
+        // A folder that takes no new file fails with the folder's message; one that will not
+        // let the old file be replaced, as the old file's access denied.
+        if (refused && result.stage == FileStage::Create)
+            return {FileError::FolderReadOnly, FileStage::Create};
         return result;
     }
     // The folder will not take the new file, but the old one may be written: save it in

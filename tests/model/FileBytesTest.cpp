@@ -1,6 +1,7 @@
 #include "framework/core/FileBytes.h"
 #include "framework/core/ReplacementProbe.h"
 #include "tests/model/TestFiles.h"
+#include "tests/support/TestIsolation.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -261,6 +263,152 @@ TEST_F(FileBytes, FileThatOnlyItsOwnerMayReplaceIsWrittenInPlace) {
     EXPECT_EQ(ReadFile("shared/day.lpk"), NEW_BYTES);
     EXPECT_EQ(InodeOf("shared/day.lpk"), inode);
     EXPECT_EQ(Listing("shared"), std::vector<std::string>{"day.lpk"});
+}
+
+// A folder the user may not write, holding a file the user may write: a save that must
+// not be written in place fails there and leaves the old file whole.
+TEST_F(FileBytesInReadOnlyFolder, WithoutTheInPlaceFallbackTheOldFileStaysWhole) {
+    FileResult result;
+    {
+        const WithoutPowerOverPermissions asAnyUser;
+        result = WriteFileBytes("days/mine.lpk", NEW_BYTES, InPlaceFallback::Refused);
+    }
+    EXPECT_EQ(result.error, FileError::FolderReadOnly);
+    EXPECT_EQ(result.stage, FileStage::Create);
+    EXPECT_EQ(FileErrorMessage(result, "days/mine.lpk"),
+              "Unable to write to days/mine.lpk, its folder is read-only.");
+    EXPECT_EQ(ReadFile("days/mine.lpk"), OLD_BYTES);
+    EXPECT_EQ(Listing("days"), (std::vector<std::string>{"locked.lpk", "mine.lpk"}));
+}
+
+TEST_F(FileBytes, WithoutTheInPlaceFallbackAFileOnlyItsOwnerMayReplaceStaysWhole) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file of another user";
+    fs::create_directory("shared");
+    ::chmod("shared", 01777);
+    WriteFile("shared/out.pdf", OLD_BYTES);
+    ::chmod("shared/out.pdf", 0666);
+    ASSERT_EQ(::chown("shared/out.pdf", 65534, 65534), 0);
+    ASSERT_EQ(::chown("shared", 65534, 65534), 0);
+    FileResult result;
+    {
+        const WithoutPowerOverPermissions asAnyUser;
+        result = WriteFileBytes("shared/out.pdf", NEW_BYTES, InPlaceFallback::Refused);
+    }
+    EXPECT_EQ(result.error, FileError::AccessDenied);
+    EXPECT_EQ(ReadFile("shared/out.pdf"), OLD_BYTES);
+    EXPECT_EQ(Listing("shared"), std::vector<std::string>{"out.pdf"});
+}
+
+TEST_F(FileBytes, ALinkThatNamesNoFileIsReplacedByTheFile) {
+    fs::create_symlink("gone/day.lpk", "today.lpk");
+    ASSERT_TRUE(WriteFileBytes("today.lpk", NEW_BYTES).ok());
+    EXPECT_FALSE(fs::is_symlink("today.lpk"));
+    EXPECT_EQ(ReadFile("today.lpk"), NEW_BYTES);
+}
+
+constexpr uid_t NOBODY = 65534;
+constexpr uid_t SOMEONE_ELSE = 65533;
+
+// Runs WriteFileBytes in a child process as the user `follower`; its result as
+// error * 10 + stage, or -1 when the child could not become that user.
+int WriteAs(uid_t follower, const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (follower != 0 && (::setgid(follower) != 0 || ::setuid(follower) != 0))
+            ::_exit(255);
+        const FileResult result = WriteFileBytes(path, NEW_BYTES);
+        ::_exit(static_cast<int>(result.error) * 10 + static_cast<int>(result.stage));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+int Code(FileResult result) {
+    return static_cast<int>(result.error) * 10 + static_cast<int>(result.stage);
+}
+
+// Links planted in a folder that everyone may write, as /tmp: a save follows a link there
+// only where the kernel's protection of such folders would (fs.protected_symlinks=1), also
+// where that protection is turned off, since the writer resolves the link itself.
+class FileBytesThroughLinks : public FileBytes {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can make links and files of other users";
+        FileBytes::SetUp();
+        // The other users must reach the test's folder to follow a link into it.
+        ::chmod(tavtest::IsolatedDir(), 0711);
+        ::chmod(".", 0755);
+        fs::create_directory("victim");
+        WriteFile("victim/notes.txt", OLD_BYTES);
+        ::chmod("victim/notes.txt", 0666);
+        m_notes = fs::absolute("victim/notes.txt").string();
+    }
+
+    // A folder "shared" of this mode and owner, holding the link "report.pdf" of `owner`
+    // that names the victim's notes.
+    void Plant(mode_t mode, uid_t folderOwner, uid_t owner) {
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", folderOwner, folderOwner), 0);
+        ASSERT_EQ(::chmod("shared", mode), 0);
+        fs::create_symlink(m_notes, "shared/report.pdf");
+        ASSERT_EQ(::lchown("shared/report.pdf", owner, owner), 0);
+    }
+
+    std::string m_notes;
+};
+
+TEST_F(FileBytesThroughLinks, OnlyTheUsersOrTheFolderOwnersLinkIsFollowedInASharedFolder) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        uid_t follower;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a sticky folder open to all", 01777, 0, NOBODY, 0, false},
+        {"the same, followed by a user who is not root", 01777, 0, SOMEONE_ELSE, NOBODY, false},
+        {"the user's own link there", 01777, 0, NOBODY, NOBODY, true},
+        {"the folder owner's link there", 01777, NOBODY, NOBODY, 0, true},
+        {"root's link there when root owns the folder", 01777, 0, 0, NOBODY, true},
+        {"another user's link in a folder without the sticky bit", 0777, 0, NOBODY, 0, true},
+        {"another user's link in a sticky folder not open to all", 01775, 0, NOBODY, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(m_notes, OLD_BYTES);
+        Plant(c.mode, c.folderOwner, c.linkOwner);
+        const int result = WriteAs(c.follower, "shared/report.pdf");
+        if (c.followed) {
+            EXPECT_EQ(result, Code({}));
+            EXPECT_EQ(ReadFile(m_notes), NEW_BYTES);
+        } else {
+            EXPECT_EQ(result, Code({FileError::AccessDenied, FileStage::Create}));
+            EXPECT_EQ(ReadFile(m_notes), OLD_BYTES);
+        }
+        // Either way the link stays, and the save leaves no file of its own behind.
+        EXPECT_TRUE(fs::is_symlink("shared/report.pdf"));
+        EXPECT_EQ(Listing("shared"), std::vector<std::string>{"report.pdf"});
+        EXPECT_EQ(Listing("victim"), std::vector<std::string>{"notes.txt"});
+        fs::remove_all("shared");
+    }
+}
+
+TEST_F(FileBytesThroughLinks, AChainIsRefusedAtAnyoneElsesLinkOnTheWay) {
+    Plant(01777, 0, NOBODY);
+    fs::create_symlink("shared/report.pdf", "mine.pdf");
+    const FileResult result = WriteFileBytes("mine.pdf", NEW_BYTES);
+    EXPECT_EQ(result.error, FileError::AccessDenied);
+    EXPECT_EQ(FileErrorMessage(result, "mine.pdf"),
+              "Unable to write to mine.pdf, it is read-only or opened by someone else.");
+    EXPECT_EQ(ReadFile(m_notes), OLD_BYTES);
+    EXPECT_TRUE(fs::is_symlink("mine.pdf"));
 }
 
 TEST_F(FileBytes, ReadsOnlyPlainFilesAndNeverWaits) {
