@@ -32,7 +32,9 @@ bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::strin
         return false;
     }
     const std::vector<std::uint8_t> bytes = pages->Finish();
-    const FileResult written = WriteFileBytes(path, bytes);
+    // A PDF is never written in place: unlike a day, it can be made again, so a folder that
+    // takes no new file fails the save rather than the old file.
+    const FileResult written = WriteFileBytes(path, bytes, InPlaceFallback::Refused);
     if (!written.ok()) {
         error = FileErrorMessage(written, path);
         return false;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -94,6 +95,19 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
     return request;
 }
 
+// Whether the OUT of --pdf names a day file, which the PDF would replace: the day being
+// printed (by any of its names), a name ending in ".lpk", or any file that reads as a day.
+bool OutNamesADay(const Request& request) {
+    const std::string& out = request.pdfPath;
+    if (out.ends_with(".lpk"))
+        return true;
+    std::error_code ec;
+    if (std::filesystem::equivalent(out, request.path, ec))
+        return true;
+    DayMeals meals;
+    return LoadDayFile(out, meals).ok();
+}
+
 // The days side by side on standard output, a message on standard error for each day or
 // folder that could not be read. kExitFailure after such a failure, kExitUsage when the
 // operands hold no day at all.
@@ -166,7 +180,8 @@ int Run(const Request& request) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const auto request = ParseArguments(args);
-    if (!request) {
+    // `tav-report --pdf *.lpk` would turn the first day into a PDF.
+    if (!request || (request->output == Output::Pdf && OutNamesADay(*request))) {
         std::cerr << res::LoadString(IDS_REPORT_USAGE) << '\n';
         return kExitUsage;
     }
