@@ -5,10 +5,13 @@
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 std::string Heading(const std::string& longText, const std::string& shortText) {
-    return RightAligned(DisplayWidth(longText) < kValueWidth ? longText : shortText);
+    return DisplayWidth(longText) < kValueWidth ? longText : shortText;
 }
 
 } // namespace
@@ -24,11 +27,6 @@ std::string PaddedTo(std::string text, std::size_t width) {
     return text;
 }
 
-std::string RightAligned(const std::string& text) {
-    const std::size_t w = DisplayWidth(text);
-    return Blanks(w < kValueWidth ? kValueWidth - w : 1) + text;
-}
-
 std::string InParentheses(const std::string& text) {
     // Built by appending to the "(": GCC 12 at -O3 warns falsely (-Wrestrict) when a
     // string is inserted at the front of another, as "(" + text does.
@@ -38,16 +36,34 @@ std::string InParentheses(const std::string& text) {
     return out;
 }
 
-std::string SpreadLine(const std::string& left, const std::string& right) {
+std::string SpreadLine(const std::string& left, const std::string& right, std::size_t width) {
     const std::size_t used = DisplayWidth(left) + DisplayWidth(right);
-    return left + Blanks(used < kReportWidth ? kReportWidth - used : 1) + right + '\n';
+    return left + Blanks(used < width ? width - used : 1) + right + '\n';
 }
 
-void AppendNutrientHeadings(std::string& names, std::string& units) {
+ValueColumns::ValueColumns(std::size_t count) : m_widths(count, kValueWidth) {}
+
+void ValueColumns::Fit(std::size_t c, std::string_view text) {
+    m_widths[c] = std::max(m_widths[c], DisplayWidth(text) + 1);
+}
+
+std::size_t ValueColumns::Width() const {
+    return std::accumulate(m_widths.begin(), m_widths.end(), std::size_t{0});
+}
+
+std::string ValueColumns::Cell(std::size_t c, const std::string& text) const {
+    const std::size_t w = DisplayWidth(text);
+    return Blanks(w < m_widths[c] ? m_widths[c] - w : 1) + text;
+}
+
+void AppendNutrientHeadings(std::string& names, std::string& units, const ValueColumns& columns,
+                            std::size_t first) {
     for (int c = 0; c < NUM_NUTRIENTS; ++c) {
-        names += Heading(res::LoadString(IDS_NUTRIENT_NAME_BASE + c),
-                         res::LoadString(IDS_NUTRIENT_ABBR_BASE + c));
-        units += Heading(InParentheses(res::LoadString(IDS_UNIT_NAME_BASE + c)),
-                         InParentheses(res::LoadString(IDS_UNIT_ABBR_BASE + c)));
+        const std::size_t column = first + static_cast<std::size_t>(c);
+        names += columns.Cell(column, Heading(res::LoadString(IDS_NUTRIENT_NAME_BASE + c),
+                                              res::LoadString(IDS_NUTRIENT_ABBR_BASE + c)));
+        units +=
+            columns.Cell(column, Heading(InParentheses(res::LoadString(IDS_UNIT_NAME_BASE + c)),
+                                         InParentheses(res::LoadString(IDS_UNIT_ABBR_BASE + c))));
     }
 }

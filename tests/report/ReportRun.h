@@ -67,6 +67,38 @@ inline std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The terminal column after each blank-separated word of a line, from column `from` on:
+// the right edges of its value columns. A UTF-8 character takes one column.
+inline std::vector<std::size_t> WordEnds(const std::string& line, std::size_t from) {
+    std::vector<std::size_t> ends;
+    std::size_t column = 0;
+    bool inWord = false;
+    for (const char c : line) {
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+            continue;
+        if (inWord && c == ' ' && column > from)
+            ends.push_back(column);
+        inWord = c != ' ';
+        ++column;
+    }
+    if (inWord && column > from)
+        ends.push_back(column);
+    return ends;
+}
+
+// A personal food of 32767 of every nutrient per gram, so that 40000 g of it give ten-digit
+// figures, for userfood.txt.
+inline constexpr char kDenseFood[] = "\"Dense\",1,32767,32767,32767,32767\n";
+
+// A day of ten-digit figures in BREAKFAST and, in LUNCH, 153 entries whose weight gives an
+// eight-digit day total: 40000 g of kDenseFood, then 65535 g of spinach each.
+inline DayMeals WideFiguresDay() {
+    DayMeals meals;
+    meals[0] = {CFood{234, 40000}};
+    meals[2].assign(153, CFood{233, 65535});
+    return meals;
+}
+
 inline void WriteDay(const std::string& path, const DayMeals& meals) {
     const auto bytes = WriteDayBytes(meals);
     ASSERT_TRUE(bytes.has_value());

@@ -131,6 +131,41 @@ TEST_F(Summary, TextPutsANameTooWideForItsColumnAboveItsFigures) {
     EXPECT_EQ(lines[6].size(), 80u) << lines[6];
 }
 
+// Figures of eight characters or more (a day's weight of 10066855 g, its ten-digit fats,
+// their sums and averages) widen their columns instead of pushing the line past its
+// headings: every figure ends where its heading ends.
+TEST(SummaryText, WideFiguresWidenTheirColumnsUnderTheirHeadings) {
+    std::ofstream("userfood.txt") << kDenseFood;
+    WriteDay("dense.lpk", WideFiguresDay());
+    DayMeals small;
+    small[0] = {{kButter, 10}};
+    WriteDay("\xc3\xa9t\xc3\xa9.lpk", small);
+    const RunResult run =
+        RunReport({"--summary", "dense.lpk", "\xc3\xa9t\xc3\xa9.lpk", "dense.lpk"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 12u) << run.out;
+    const std::size_t dayWidth = 32;
+    const auto edges = WordEnds(lines[2], dayWidth);
+    ASSERT_EQ(edges.size(), 6u) << lines[2];
+    // The units stand under the nutrients, not under the entries.
+    EXPECT_EQ(WordEnds(lines[3], dayWidth), std::vector(edges.begin() + 1, edges.end()));
+    for (const std::size_t i : {5, 6, 7, 9, 10}) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(WordEnds(lines[i], dayWidth), edges);
+    }
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(Words(lines[9]), (Row{"TOTAL", "309", "20133720", "2622162107", "2621360050",
+                                    "2621560431", "2621360021"}));
+    EXPECT_EQ(Words(lines[10]), (Row{"AVERAGE", "103.0", "6711240.0", "874054035.7", "873786683.3",
+                                     "873853477.0", "873786673.7"}));
+    // The day count, the bars and the rules end with the last column.
+    EXPECT_EQ(lines[0].size(), edges.back()) << lines[0];
+    EXPECT_EQ(lines[1], std::string(edges.back(), '='));
+    EXPECT_EQ(lines[8], std::string(edges.back(), '-'));
+    EXPECT_EQ(lines[11], std::string(edges.back(), '='));
+}
+
 TEST_F(Summary, DaysThatCannotBeReadAreReportedAndTheOthersStillSummed) {
     std::ofstream("week/2026-12-15.lpk", std::ios::binary | std::ios::trunc) << "damaged";
     for (const char* option : {"", "--csv"}) {

@@ -109,6 +109,37 @@ TEST(TavReport, TextWrapsALongNameInsideTheNameColumn) {
                     "cholesterol [100g x 0.3]");
 }
 
+// Figures wider than a column's usual eight leave no blank before them: their columns
+// widen instead, so that every figure still ends where its heading ends.
+TEST(TavReport, WideFiguresWidenTheirColumnsUnderTheirHeadings) {
+    std::ofstream("userfood.txt") << kDenseFood;
+    WriteDay("dense.lpk", WideFiguresDay());
+    const RunResult run = RunReport({"dense.lpk"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_GT(lines.size(), 5u) << run.out;
+    const auto edges = WordEnds(lines[2], 40);
+    ASSERT_EQ(edges.size(), 5u) << lines[2];
+    EXPECT_EQ(WordEnds(lines[3], 40), edges) << lines[3];
+    int figureLines = 0;
+    for (const auto& line : lines) {
+        for (const char* start : {"  - ", "Total ", "TOTAL FOR DAY "}) {
+            if (line.rfind(start, 0) == 0) {
+                SCOPED_TRACE(line);
+                EXPECT_EQ(WordEnds(line, 40), edges);
+                ++figureLines;
+            }
+        }
+    }
+    EXPECT_EQ(figureLines, 1 + 153 + 2 + 1);
+    EXPECT_NE(run.out.find(" 1310680000 "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 10066855 "), std::string::npos) << run.out;
+    // The file name, the bars and the rules end with the last column.
+    EXPECT_EQ(lines[0].size(), edges.back()) << lines[0];
+    EXPECT_EQ(lines[1], std::string(edges.back(), '='));
+    EXPECT_EQ(lines[4], std::string(edges.back(), '-'));
+}
+
 TEST(TavReport, PersonalFoodNameWithCommaIsQuotedInCsv) {
     std::ofstream("userfood.txt") << "\"Mom's stew, beef\",200,100,40,2,60\n";
     DayMeals meals;
