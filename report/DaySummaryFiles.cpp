@@ -2,6 +2,7 @@
 
 #include "framework/core/FileError.h"
 #include "model/DayFile.h"
+#include "report/TerminalText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,12 +17,14 @@ bool IsDayName(const std::string& name) {
 }
 
 // Some file messages name the path where their text has a place for it; the others get it
-// in front, so that among many days each message says which file it was.
+// in front, so that among many days each message says which file it was. The messages go
+// to a terminal: the path's control characters are escaped.
 std::string FailureMessage(const FileResult& result, const std::string& path) {
-    const std::string message = FileErrorMessage(result, path);
-    if (message.find(path) != std::string::npos)
+    const std::string shown = EscapeControls(path);
+    const std::string message = FileErrorMessage(result, shown);
+    if (message.find(shown) != std::string::npos)
         return message;
-    return path + ": " + message;
+    return shown + ": " + message;
 }
 
 std::string FolderFailure(const std::error_code& ec, const std::string& folder) {

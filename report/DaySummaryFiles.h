@@ -17,5 +17,6 @@ struct SummaryReading {
 // Reads the days the operands name, in the order given. A folder stands for its files
 // whose names end in ".lpk", in the byte order of their names, leaving out names that
 // start with a dot as the shell's *.lpk does (its subfolders too); any other operand is a
-// day file. A failure message names the path and gives the file message of the failure.
+// day file. A failure message names the path, its control characters escaped for the
+// terminal (EscapeControls), and gives the file message of the failure.
 SummaryReading ReadSummaryDays(const std::vector<std::string>& operands);

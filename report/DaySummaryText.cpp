@@ -1,5 +1,6 @@
 #include "report/DaySummaryText.h"
 
+#include "report/TerminalText.h"
 #include "report/TextColumns.h"
 #include "report/TextWrap.h"
 #include "res/ResourceIds.h"
@@ -56,7 +57,7 @@ std::string FormatSummaryText(const std::vector<DaySummaryRow>& rows) {
     std::vector<std::string> labels;
     std::vector<std::vector<std::string>> figures;
     for (const DaySummaryRow& row : rows) {
-        labels.push_back(row.day);
+        labels.push_back(EscapeControls(row.day));
         figures.push_back(SummaryFigures(row.values));
     }
     const SummaryValues sums = SumRows(rows);

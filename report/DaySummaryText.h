@@ -9,5 +9,6 @@
 // of days, the column headings (the entries, then the nutrients headed as in the printed
 // analysis), a line per day in the order given, then the TOTAL and AVERAGE lines. A day's
 // name too wide for its column stands on a line of its own above its figures; a figure too
-// wide for its column widens the column, and the lines with it. `rows` is not empty.
+// wide for its column widens the column, and the lines with it. The names' control
+// characters are shown escaped (EscapeControls). `rows` is not empty.
 std::string FormatSummaryText(const std::vector<DaySummaryRow>& rows);

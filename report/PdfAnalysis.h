@@ -19,5 +19,6 @@ PrintedPages PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day);
 // whole in memory and then written, so a failure leaves no part of a file behind, and an old
 // file at path is replaced whole or not at all (never written in place). False with
 // the message in error when the module cannot be loaded, the day does not fit the pages or
-// the file cannot be written.
+// the file cannot be written; the message is for a terminal, with the path's control
+// characters escaped (EscapeControls).
 bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::string& error);

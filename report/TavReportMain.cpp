@@ -11,6 +11,7 @@
 #include "report/NutrientAnalysis.h"
 #include "report/PdfAnalysis.h"
 #include "report/PrintedAnalysis.h"
+#include "report/TerminalText.h"
 #include "report/TextReport.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
@@ -155,7 +156,7 @@ int Run(const Request& request) {
         DayMeals meals;
         const FileResult result = LoadDayFile(request.path, meals);
         if (!result.ok()) {
-            std::cerr << FileErrorMessage(result, request.path) << '\n';
+            std::cerr << FileErrorMessage(result, EscapeControls(request.path)) << '\n';
             return kExitFailure;
         }
         const std::string fileName = std::filesystem::path(request.path).filename().string();

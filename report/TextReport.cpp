@@ -1,6 +1,7 @@
 #include "report/TextReport.h"
 
 #include "model/ValueText.h"
+#include "report/TerminalText.h"
 #include "report/TextColumns.h"
 #include "report/TextWrap.h"
 #include "res/ResourceIds.h"
@@ -40,7 +41,7 @@ std::string ValuesLine(std::string label, const CNutrients& values, const ValueC
 
 std::string TitleLine(std::string_view fileName, std::size_t width) {
     const std::string title = res::LoadString(IDS_ANALYSIS_TITLE);
-    const std::string name = res::LoadString(IDS_FILE_NAME_LABEL) + std::string(fileName);
+    const std::string name = res::LoadString(IDS_FILE_NAME_LABEL) + EscapeControls(fileName);
     return SpreadLine(title, name, width);
 }
 

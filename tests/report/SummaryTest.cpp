@@ -166,6 +166,34 @@ TEST(SummaryText, WideFiguresWidenTheirColumnsUnderTheirHeadings) {
     EXPECT_EQ(lines[11], std::string(edges.back(), '='));
 }
 
+// A day's name reaches the terminal with its control characters escaped, so that it
+// cannot forge a TOTAL line; CSV, which quotes the name, keeps its bytes.
+TEST_F(Summary, ControlCharactersOfNamesAreEscapedInTextButKeptInCsv) {
+    const std::string name = "forged\nTOTAL 99 99 99 99 99 99\033[2J.lpk";
+    std::filesystem::rename("week/2026-12-14.lpk", name);
+    const std::vector<std::string> operands = {name, "gone\033]0;x\007.lpk"};
+    const std::string err = "gone\\033]0;x\\a.lpk\nCannot find this file.\nPlease verify that "
+                            "the correct path and file name are given.\n";
+
+    std::vector<std::string> args = {"--summary"};
+    args.insert(args.end(), operands.begin(), operands.end());
+    const RunResult text = RunReport(args);
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err, err);
+    const auto lines = Lines(text.out);
+    ASSERT_EQ(lines.size(), 11u) << text.out;
+    EXPECT_EQ(lines[5], "forged\\nTOTAL 99 99 99 99 99 99\\033[2J.lpk");
+    EXPECT_EQ(Words(lines[6]), (std::vector<std::string>{"1", "10", "81", "50", "1", "21"}));
+    EXPECT_EQ(lines[8].rfind("TOTAL ", 0), 0u) << lines[8];
+    EXPECT_EQ(text.out.find('\033'), std::string::npos);
+
+    args.insert(args.begin() + 1, "--csv");
+    const RunResult csv = RunReport(args);
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.err, err);
+    EXPECT_NE(csv.out.find("\n\"" + name + "\",1,10,81,50,1,21\n"), std::string::npos) << csv.out;
+}
+
 TEST_F(Summary, DaysThatCannotBeReadAreReportedAndTheOthersStillSummed) {
     std::ofstream("week/2026-12-15.lpk", std::ios::binary | std::ios::trunc) << "damaged";
     for (const char* option : {"", "--csv"}) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -138,6 +140,47 @@ TEST(TavReport, WideFiguresWidenTheirColumnsUnderTheirHeadings) {
     EXPECT_EQ(lines[0].size(), edges.back()) << lines[0];
     EXPECT_EQ(lines[1], std::string(edges.back(), '='));
     EXPECT_EQ(lines[4], std::string(edges.back(), '-'));
+}
+
+// File names reach the terminal with their control characters escaped, in the report and
+// in the messages: a name can neither forge a line of the report nor send the terminal a
+// command.
+TEST(TavReport, ControlCharactersOfFileNamesAreShownEscaped) {
+    const std::string name = "day\nTOTAL FOR DAY \033]0;owned\007.lpk";
+    const std::string shown = "day\\nTOTAL FOR DAY \\033]0;owned\\a.lpk";
+    std::filesystem::copy_file(kDataDir + "day.lpk", name);
+    const RunResult text = RunReport({name});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const auto lines = Lines(text.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().ends_with("  File name: " + shown)) << lines.front();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.rfind("TOTAL FOR DAY", 0) == 0; }),
+        1);
+    EXPECT_EQ(text.out.find('\033'), std::string::npos);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case failures[] = {
+        {"a day that is not there",
+         {"gone\033[2J\n.lpk"},
+         "gone\\033[2J\\n.lpk\nCannot find this file.\nPlease verify that the correct path "
+         "and file name are given.\n"},
+        {"a PDF that cannot be written",
+         {"--pdf", "no\033[2Jsuch/out.pdf", name},
+         "no\\033[2Jsuch/out.pdf\nCannot find this file.\nPlease verify that the correct path "
+         "and file name are given.\n"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = RunReport(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST(TavReport, PersonalFoodNameWithCommaIsQuotedInCsv) {
