@@ -27,8 +27,12 @@ std::string FailureMessage(const FileResult& result, const std::string& path) {
     return shown + ": " + message;
 }
 
+// A folder that refuses to be listed says so; its other failures are those of any file.
 std::string FolderFailure(const std::error_code& ec, const std::string& folder) {
-    return FailureMessage({FileErrorFromErrno(ec.value()), FileStage::Open}, folder);
+    FileError error = FileErrorFromErrno(ec.value());
+    if (error == FileError::AccessDenied)
+        error = FileError::FolderUnreadable;
+    return FailureMessage({error, FileStage::Open}, folder);
 }
 
 // The day files of a folder as paths under it; false when the folder could not be listed.

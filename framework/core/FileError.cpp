@@ -47,6 +47,8 @@ unsigned MessageId(const FileResult& result) {
         return reading ? IDP_FILE_ACCESS_READ : IDP_FILE_ACCESS_WRITE;
     case FileError::FolderReadOnly:
         return IDP_FILE_FOLDER_READ_ONLY;
+    case FileError::FolderUnreadable:
+        return IDP_FILE_FOLDER_UNREADABLE;
     case FileError::DiskFull:
         return IDP_FILE_DISK_FULL;
     case FileError::Generic:

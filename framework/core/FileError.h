@@ -5,9 +5,10 @@
 // Why reading or writing a document's file failed, as the file messages tell it.
 enum class FileError {
     None,
-    NotFound,       // file or path not found
-    AccessDenied,   // refused, read-only, or a folder where a file should be
-    FolderReadOnly, // a file to be made in a folder that takes no new file
+    NotFound,         // file or path not found
+    AccessDenied,     // refused, read-only, or a folder where a file should be
+    FolderReadOnly,   // a file to be made in a folder that takes no new file
+    FolderUnreadable, // a folder whose files were to be listed refused it
     DiskFull,
     Generic,   // any other input or output error
     BadFormat, // the bytes are not a document of this kind (end of file, bad index, bad class)

@@ -23,8 +23,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_HELP_FORWARD, "Forward"},
     {IDS_HELP_INDEX, "Index"},
 
-    // A file message of the layer's beyond the standard ones below.
+    // File messages of the layer's beyond the standard ones below.
     {IDP_FILE_FOLDER_READ_ONLY, "Unable to write to %1, its folder is read-only."},
+    {IDP_FILE_FOLDER_UNREADABLE, "Unable to read the folder %1."},
 
     // Status-bar prompts of the standard commands that every program words the same.
     {ID_FILE_NEW, "Create a new document"},

@@ -26,6 +26,7 @@ inline constexpr unsigned IDS_HELP_INDEX = 21713;
 
 // File messages (%1 the path), dialog titles and the status bar.
 inline constexpr unsigned IDP_FILE_FOLDER_READ_ONLY = 21800;
+inline constexpr unsigned IDP_FILE_FOLDER_UNREADABLE = 21801;
 inline constexpr unsigned IDP_FILE_NOT_FOUND = 61701;
 inline constexpr unsigned IDP_FILE_ACCESS_READ = 61702;
 inline constexpr unsigned IDP_FILE_ACCESS_WRITE = 61703;

@@ -34,6 +34,7 @@ TEST_F(LayerStrings, TextsStandExactlyAsTheLayerShowsThem) {
     const Case cases[] = {
         {IDP_FILE_GENERIC_READ, "An unexpected error occured while reading %1."},
         {IDP_FILE_FOLDER_READ_ONLY, "Unable to write to %1, its folder is read-only."},
+        {IDP_FILE_FOLDER_UNREADABLE, "Unable to read the folder %1."},
         {IDS_RECENT_SECTION, "Recent File List"},
         {IDS_FRAME_TITLE_MAXIMIZED_FORMAT, "%1 - [%2]"},
         {IDS_INDICATOR_SCRL, "SCRL"},

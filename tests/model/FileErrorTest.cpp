@@ -53,6 +53,8 @@ TEST(FileError, MessagesDependOnCauseAndStage) {
          "Unable to write to /days/monday.lpk, it is read-only or opened by someone else."},
         {FileError::FolderReadOnly, FileStage::Create,
          "Unable to write to /days/monday.lpk, its folder is read-only."},
+        {FileError::FolderUnreadable, FileStage::Open,
+         "Unable to read the folder /days/monday.lpk."},
         {FileError::DiskFull, FileStage::Write, "Destination disk drive is full."},
         {FileError::Generic, FileStage::Read,
          "An unexpected error occured while reading /days/monday.lpk."},

@@ -7,12 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <linux/capability.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,27 +31,6 @@ std::map<std::string, std::size_t> Files() {
             files[entry.path().string()] = std::hash<std::string>()(ReadFile(entry.path()));
     }
     return files;
-}
-
-// RunReport in a child that has given up the power to pass over permission bits for good
-// (root keeps none of it across exec), so that root meets a read-only folder as any user
-// does; for any other user it is RunReport.
-RunResult RunReportAsAnyUser(const std::vector<std::string>& args) {
-    std::string command = ShellQuoted(TAV_REPORT_EXE);
-    for (const auto& arg : args)
-        command.append(" ").append(ShellQuoted(arg));
-    command += " >run.out 2>run.err";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
-        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("run.out"), ReadFile("run.err")};
 }
 
 class PdfOut : public modeltest::FolderTest {

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -49,6 +52,27 @@ inline RunResult RunReport(const std::vector<std::string>& args) {
     for (const auto& arg : args)
         command.append(" ").append(ShellQuoted(arg));
     return RunCommand(command);
+}
+
+// RunReport in a child that has given up the power to pass over permission bits for good
+// (root keeps none of it across exec), so that root meets a read-only or unreadable folder
+// as any user does; for any other user it is RunReport.
+inline RunResult RunReportAsAnyUser(const std::vector<std::string>& args) {
+    std::string command = ShellQuoted(TAV_REPORT_EXE);
+    for (const auto& arg : args)
+        command.append(" ").append(ShellQuoted(arg));
+    command += " >run.out 2>run.err";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return {};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("run.out"), ReadFile("run.err")};
 }
 
 // What tav-report does with arguments it cannot use: the usage on standard error, nothing on

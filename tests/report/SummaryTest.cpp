@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -220,6 +222,19 @@ TEST_F(Summary, DaysThatCannotBeReadAreReportedAndTheOthersStillSummed) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), average), rows.end()) << run.out;
         EXPECT_EQ(run.out.find("2026-12-15"), std::string::npos) << run.out;
     }
+}
+
+// A folder that cannot be listed is reported as such, not as a file that someone else has
+// open; the days of the other operands are still summed.
+TEST_F(Summary, AFolderThatCannotBeListedSaysSo) {
+    std::filesystem::create_directory("locked");
+    WriteDay("locked/2026-12-17.lpk", DayMeals{});
+    ::chmod("locked", 0);
+    const RunResult run = RunReportAsAnyUser({"--summary", "--csv", "locked", "week"});
+    ::chmod("locked", 0755);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Unable to read the folder locked.\n");
+    EXPECT_NE(run.out.find("\nTOTAL,9,1030,559,270,13,243\n"), std::string::npos) << run.out;
 }
 
 TEST_F(Summary, NoDayAtAllGivesTheUsageAndStatusTwo) {
