@@ -27,7 +27,7 @@ void BM_PrintLargestDayToPdf(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
         const auto pdf = MakeQtPdfPages(day.title);
-        pages = PrintAnalysisPages(*pdf, day).count;
+        pages = PrintAnalysisPages(*pdf, day);
         benchmark::DoNotOptimize(pdf->Finish());
     }
     state.counters["pages"] = pages;

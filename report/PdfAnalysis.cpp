@@ -7,13 +7,12 @@
 
 #include <memory>
 
-PrintedPages PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day) {
+int PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day) {
     PrintPosition position;
     for (int count = 1;; ++count) {
-        const PrintPosition before = position;
         PrintPage(pages.Canvas(), pages.Geometry(), pages.Metrics(), day, position);
-        if (position.dayPrinted || position == before)
-            return {count, position.dayPrinted};
+        if (position.dayPrinted)
+            return count;
         pages.NewPage();
     }
 }
@@ -27,10 +26,7 @@ bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::strin
         return false;
     }
     const std::unique_ptr<CPdfPages> pages(make(day.title.c_str()));
-    if (!PrintAnalysisPages(*pages, day).complete) {
-        error = res::LoadString(IDP_REPORT_PDF_INCOMPLETE);
-        return false;
-    }
+    PrintAnalysisPages(*pages, day);
     const std::vector<std::uint8_t> bytes = pages->Finish();
     const FileResult written = WriteFileBytes(path, bytes);
     if (!written.ok()) {
