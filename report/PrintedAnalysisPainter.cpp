@@ -151,8 +151,13 @@ int CPainterPrintCanvas::TextWidth(PrintStyle style, std::string_view text) {
     return int(std::ceil(OneLine(style, text).lineAt(0).horizontalAdvance()));
 }
 
+QFont PrinterDefaultFont() {
+    // Qt's own default, as an application without a desktop's settings has it.
+    return QFont(QStringLiteral("Sans Serif"), 9);
+}
+
 PrintMetrics MeasurePrintMetrics(QPaintDevice& device) {
-    const QFontMetrics metrics(QFont(), &device);
+    const QFontMetrics metrics(PrinterDefaultFont(), &device);
     return MakePrintMetrics(metrics.height(), metrics.averageCharWidth());
 }
 

@@ -57,7 +57,11 @@ private:
 // weight (its bold face where it has no heavier one), whichever face base names.
 QFont PrintStyleFont(const QFont& base, PrintStyle style);
 
-// The job's spacings from the device's default font, before any font of the program is used.
+// The font a printer's page starts with, from which a job measures its spacings: the same
+// whatever desktop the program runs on, so that every program of the system prints alike.
+QFont PrinterDefaultFont();
+
+// The job's spacings from the printer's default font on device.
 PrintMetrics MeasurePrintMetrics(QPaintDevice& device);
 
 // The page geometry of the device's printable area.

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -140,6 +141,33 @@ TEST(PrintedAnalysisPainterTest, HeavierStylesTakeTheFamilysBoldFace) {
             EXPECT_EQ(info.styleName(), "Bold");
         }
     }
+}
+
+// The printout is the same whatever the program's own font: its spacings come from the
+// printer's default font, and its texts are set without the screen's settings.
+TEST(PrintedAnalysisPainterTest, TheProgramsFontLeavesThePrintoutAlone) {
+    const auto draw = [] {
+        QImage image = White(1200, 200);
+        QPainter painter(&image);
+        CPainterPrintCanvas canvas(painter, DefaultPrintFont(60));
+        canvas.DrawText(PrintStyle::Base, 10, 10, "AVAVAV WAVE To Ty");
+        canvas.DrawTextRight(PrintStyle::Bold, 10, 1150, 100, "AVAVAV WAVE To Ty");
+        return image;
+    };
+    QImage measured = White(10, 10);
+    const PrintMetrics metrics = MeasurePrintMetrics(measured);
+    const QImage drawn = draw();
+    const QFont programs = QGuiApplication::font();
+    QFont screen(QStringLiteral("DejaVu Serif"), 20);
+    screen.setHintingPreference(QFont::PreferFullHinting);
+    screen.setStyleStrategy(QFont::PreferNoShaping);
+    QGuiApplication::setFont(screen);
+    const PrintMetrics after = MeasurePrintMetrics(measured);
+    const QImage drawnAfter = draw();
+    QGuiApplication::setFont(programs);
+    EXPECT_EQ(after.lineH, metrics.lineH);
+    EXPECT_EQ(after.charW, metrics.charW);
+    EXPECT_TRUE(drawnAfter == drawn);
 }
 
 } // namespace
