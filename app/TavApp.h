@@ -35,8 +35,11 @@ public:
     // it is to be.
     bool IsStartupFinished() const;
 
-private:
+    // Sets the program's font up for the screen (InitInstance does): whole-pixel letters,
+    // Latin text without kerning or ligatures.
     static void UsePlainText();
+
+private:
     void OpenFirstDay(const StartupRequest& request);
     void StartNotice(bool bShow);
     void ListenForLaterStarts();

@@ -8,13 +8,12 @@
 
 #include <memory>
 
-PrintedPages PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day) {
+int PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day) {
     PrintPosition position;
     for (int count = 1;; ++count) {
-        const PrintPosition before = position;
         PrintPage(pages.Canvas(), pages.Geometry(), pages.Metrics(), day, position);
-        if (position.dayPrinted || position == before)
-            return {count, position.dayPrinted};
+        if (position.dayPrinted)
+            return count;
         pages.NewPage();
     }
 }
@@ -28,10 +27,7 @@ bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::strin
         return false;
     }
     const std::unique_ptr<CPdfPages> pages(make(day.title.c_str()));
-    if (!PrintAnalysisPages(*pages, day).complete) {
-        error = res::LoadString(IDP_REPORT_PDF_INCOMPLETE);
-        return false;
-    }
+    PrintAnalysisPages(*pages, day);
     const std::vector<std::uint8_t> bytes = pages->Finish();
     // A PDF is never written in place: unlike a day, it can be made again, so a folder that
     // takes no new file fails the save rather than the old file.

@@ -5,20 +5,13 @@
 
 #include <string>
 
-struct PrintedPages {
-    int count = 0;
-    bool complete = false; // the day block was printed
-};
-
 // The printed analysis of day drawn on pages, page after page until the day block is
-// printed. A page that takes the job no further (an entry taller than a whole page) ends it
-// incomplete, as every following page would be the same.
-PrintedPages PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day);
+// printed; gives the number of pages.
+int PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day);
 
 // The printed analysis of day as a PDF at path, made by the PDF module. The document is made
 // whole in memory and then written, so a failure leaves no part of a file behind, and an old
 // file at path is replaced whole or not at all (never written in place). False with
-// the message in error when the module cannot be loaded, the day does not fit the pages or
-// the file cannot be written; the message is for a terminal, with the path's control
-// characters escaped (EscapeControls).
+// the message in error when the module cannot be loaded or the file cannot be written; the
+// message is for a terminal, with the path's control characters escaped (EscapeControls).
 bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::string& error);

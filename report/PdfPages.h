@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-// A PDF document being made page by page: A4 pages at 1200 dots per inch, a canvas on the
-// current page, the job's spacings from the document's default font and the page geometry
-// of its printable area. Made by the PDF module (report/PdfModule.cpp), which alone links Qt.
+// A PDF document being made page by page: the pages of the print dialog's PDF entry (A4 at
+// 1200 dots per inch, 10 points of margin), a canvas on the current page, the job's spacings
+// from the printer's default font and the page geometry of its printable area. Made by the
+// PDF module (report/PdfModule.cpp), which alone links Qt.
 class CPdfPages {
 public:
     virtual ~CPdfPages() = default;

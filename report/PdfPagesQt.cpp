@@ -14,9 +14,11 @@
 
 namespace {
 
+// The page of File > Print into the print dialog's PDF entry as it stands: Qt's PDF printer
+// in high resolution, A4 with 10 points kept free at every edge, so that a day printed here
+// and there comes out alike.
 constexpr int kResolution = 1200;
-// What a printer's page keeps free at every edge, about what Qt's own PDF printer keeps.
-constexpr double kPrinterMarginMm = 15;
+constexpr double kPrinterMarginPt = 10;
 
 std::unique_ptr<QGuiApplication> StartGuiIfNone() {
     if (QGuiApplication::instance() != nullptr)
@@ -37,8 +39,8 @@ public:
         m_writer->setResolution(kResolution);
         m_writer->setPageLayout(QPageLayout(
             QPageSize(QPageSize::A4), QPageLayout::Portrait,
-            QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
-            QPageLayout::Millimeter));
+            QMarginsF(kPrinterMarginPt, kPrinterMarginPt, kPrinterMarginPt, kPrinterMarginPt),
+            QPageLayout::Point));
         m_writer->setTitle(QString::fromStdString(title));
         m_metrics = MeasurePrintMetrics(*m_writer);
         m_geometry = DevicePageGeometry(*m_writer, m_metrics);

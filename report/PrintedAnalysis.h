@@ -5,6 +5,7 @@
 #include "report/NutrientAnalysis.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,19 @@ struct PrintRect {
     int bottom = 0;
 };
 
+// A text word-wrapped to a width, laid out once: measured and drawn from the same lines.
+class CWrappedText {
+public:
+    virtual ~CWrappedText() = default;
+
+    // The number of lines, at least one.
+    virtual std::size_t LineCount() const = 0;
+    // The height lines first to end (end not included) take one below the other.
+    virtual int Height(std::size_t first, std::size_t end) const = 0;
+    // Draws lines first to end, the top of line first at (x, y).
+    virtual void Draw(int x, int y, std::size_t first, std::size_t end) = 0;
+};
+
 // Where the printout draws. Texts are UTF-8; a single-line text is drawn with its top at y.
 class CPrintCanvas {
 public:
@@ -38,12 +52,10 @@ public:
     // One line right-aligned against right, within the band from left to right at y.
     virtual void DrawTextRight(PrintStyle style, int left, int right, int y,
                                std::string_view text) = 0;
-    // The height of text word-wrapped to the width of rect, and the text drawn so, from
-    // rect's top-left corner.
-    virtual int WrappedTextHeight(PrintStyle style, const PrintRect& rect,
-                                  std::string_view text) = 0;
-    virtual void DrawWrappedText(PrintStyle style, const PrintRect& rect,
-                                 std::string_view text) = 0;
+    // text word-wrapped to width: broken at blanks, and a word wider than width at the
+    // width, so that no line is wider.
+    virtual std::unique_ptr<CWrappedText> WrapText(PrintStyle style, int width,
+                                                   std::string_view text) = 0;
     // A thin line in the default pen from x1 to x2 at y.
     virtual void DrawLine(int x1, int x2, int y) = 0;
     // A solid black bar over the rectangle.
@@ -96,6 +108,7 @@ inline PageGeometry MakePageGeometry(int horzRes, int vertRes, int logPixelsX, i
 struct PrintPosition {
     int meal = 0;         // 0..6; 6 once every meal is printed
     std::size_t food = 0; // the next entry of that meal
+    std::size_t line = 0; // its next line: an entry taller than a page goes on from there
     bool mealNamePrinted = false;
     bool mealTotalPrinted = false;
     bool dayPrinted = false; // the day block is on paper: no page follows
@@ -117,7 +130,10 @@ int PrintPageHeader(CPrintCanvas& canvas, const PageGeometry& page, const PrintM
                     std::string_view title);
 
 // Draws the body from position, starting at y, until the page is full or the day block is
-// printed; position is left where the next page goes on.
+// printed; position is left where the next page goes on. An entry taller than a page is
+// printed as far as the page holds it and goes on at the top of the next. Every page takes
+// the job further, so that every job ends: what a page takes first is printed even where
+// it is taller than the page's whole body (it then runs over the page's bottom).
 void PrintPageBody(CPrintCanvas& canvas, const PageGeometry& page, const PrintMetrics& metrics,
                    const PrintedDay& day, int y, PrintPosition& position);
 

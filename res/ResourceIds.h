@@ -67,6 +67,7 @@ inline constexpr unsigned IDS_PORTION_JOIN = 21005; // after a built-in name's "
 inline constexpr unsigned IDS_PORTION_OPEN = 21006; // after a personal food's name
 inline constexpr unsigned IDS_PORTION_CLOSE = 21007;
 inline constexpr unsigned IDS_BULLET = 21008;
+inline constexpr unsigned IDS_NAME_ELISION = 21009; // in place of a long name's middle
 
 // 21100..21199: the main view.
 inline constexpr unsigned IDS_VALUE_NA = 21100; // a negative nutrient value
@@ -150,7 +151,6 @@ inline constexpr unsigned IDS_REPORT_HELP = 21601; // what the forms of the comm
 inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602;
 inline constexpr unsigned IDS_REPORT_VERSION = 21603;         // %1 the version
 inline constexpr unsigned IDP_REPORT_PDF_UNAVAILABLE = 21604; // %1 the loader's reason
-inline constexpr unsigned IDP_REPORT_PDF_INCOMPLETE = 21605;
 // The summary of several days (tav-report --summary).
 inline constexpr unsigned IDS_SUMMARY_TITLE = 21620;
 inline constexpr unsigned IDS_SUMMARY_DAY_COUNT = 21621; // %1 the number of days

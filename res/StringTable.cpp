@@ -357,6 +357,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_PORTION_OPEN, " [ x "},
     {IDS_PORTION_CLOSE, "]"},
     {IDS_BULLET, "-"},
+    {IDS_NAME_ELISION, "..."},
 
     // The main view.
     {IDS_VALUE_NA, "NA "},
@@ -455,8 +456,6 @@ constexpr StringEntry kStrings[] = {
     {IDP_REPORT_WRITE_FAILED, "tav-report: the report could not be written."},
     {IDS_REPORT_VERSION, "tav-report (Calvorin Lipomark) %1"},
     {IDP_REPORT_PDF_UNAVAILABLE, "tav-report: PDF output is not available: %1"},
-    {IDP_REPORT_PDF_INCOMPLETE,
-     "tav-report: an entry of the day does not fit on a page; no PDF was written."},
     {IDS_SUMMARY_TITLE, "NUTRITIONAL  SUMMARY"},
     {IDS_SUMMARY_DAY_COUNT, "Days: %1"},
     {IDS_SUMMARY_DAY_HEADING, "Day"},

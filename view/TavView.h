@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -235,11 +236,13 @@ private:
     // Whether the view has been painted yet; until then nothing shown is out of date.
     bool m_bPainted = false;
 
-    // The print job under way: its spacings, the page, the day as it prints, where the
-    // page's body starts, and the painter's font before the job's.
+    // The print job under way: its spacings, the page, the day as it prints, the canvas
+    // its pages are drawn on, where the page's body starts, and the painter's font before
+    // the job's.
     PrintMetrics m_printMetrics;
     PageGeometry m_printPage;
     std::optional<PrintedDay> m_printDay;
+    std::unique_ptr<CPrintCanvas> m_printCanvas;
     int m_nPrintBodyTop = 0;
     QFont m_oldPrintFont;
 };

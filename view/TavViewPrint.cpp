@@ -50,6 +50,8 @@ void CTavView::OnBeginPrinting(QPainter* pDC, CPrintInfo*) {
     g_bFirstPrintJob = false;
     if (m_pDayDoc)
         m_printDay = MakePrintedDay(m_pDayDoc->m_meals, m_totals, GetDocument()->GetTitle());
+    // One canvas for the whole job: the texts every page repeats are laid out only once.
+    m_printCanvas = std::make_unique<CPainterPrintCanvas>(*pDC, g_lfPrint);
 }
 
 void CTavView::OnPrepareDC(QPainter*, CPrintInfo* pInfo) {
@@ -66,22 +68,23 @@ void CTavView::OnPrint(QPainter* pDC, CPrintInfo* pInfo) {
     const QPaintDevice& device = *pDC->device();
     m_printPage = MakePageGeometry(pInfo->m_rectDraw.width(), pInfo->m_rectDraw.height(),
                                    device.logicalDpiX(), device.logicalDpiY(), m_printMetrics);
-    CPainterPrintCanvas canvas(*pDC, g_lfPrint);
-    m_nPrintBodyTop = PrintPageHeader(canvas, m_printPage, m_printMetrics, m_printDay->title);
+    m_nPrintBodyTop =
+        PrintPageHeader(*m_printCanvas, m_printPage, m_printMetrics, m_printDay->title);
     OnDraw(pDC);
 }
 
 void CTavView::OnDraw(QPainter* pDC) {
     // The screen is painted by paintEvent; only a printer's page is drawn here.
-    if (!m_pDayDoc || !m_printDay || pDC->device()->devType() != QInternal::Printer)
+    if (!m_pDayDoc || !m_printDay || !m_printCanvas ||
+        pDC->device()->devType() != QInternal::Printer)
         return;
-    CPainterPrintCanvas canvas(*pDC, g_lfPrint);
-    PrintPageBody(canvas, m_printPage, m_printMetrics, *m_printDay, m_nPrintBodyTop,
+    PrintPageBody(*m_printCanvas, m_printPage, m_printMetrics, *m_printDay, m_nPrintBodyTop,
                   g_printPosition);
 }
 
 void CTavView::OnEndPrinting(QPainter* pDC, CPrintInfo*) {
     pDC->setFont(m_oldPrintFont);
+    m_printCanvas.reset();
     m_printDay.reset();
 }
 

@@ -2,14 +2,18 @@
 // and pdftotext.
 
 #include "model/DayFile.h"
+#include "model/FoodDatabase.h"
 #include "tests/report/ReportRun.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +49,25 @@ int Count(const std::string& text, const std::string& what) {
 }
 
 const char kCaution[] = "IMPORTANT:";
+
+struct Word {
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    std::string text;
+};
+
+// Every word of the PDF with its box, in points, in the order pdftotext reads them.
+std::vector<Word> Words(const std::string& pdf) {
+    const std::string html = RunCommand("pdftotext -bbox '" + pdf + "' -").out;
+    static const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
+    return words;
+}
 
 TEST(TavReportPdf, DayOfThreeMealsIsOnePage) {
     DayMeals meals;
@@ -165,6 +188,35 @@ TEST(TavReportPdf, HelpNamesPdfAndPdfWantsItsFile) {
         SCOPED_TRACE(testing::PrintToString(args));
         ExpectUsageRefused(RunReport(args));
     }
+}
+
+// A name without blanks wider than the name column wraps at the column's edge: every piece
+// stands left of the entry's numbers, and the pieces make the whole name.
+TEST(TavReportPdf, ANameWithoutBlanksWrapsAtTheNameColumnsEdge) {
+    const std::string name = "Pneumonoultramicroscopicsilicovolcanoconiosisfish"
+                             "Supercalifragilisticexpialidociousoilsardines";
+    std::ofstream("userfood.txt") << '"' << name << "\",100,115,15,10,142\n";
+    DayMeals meals;
+    meals[0] = {CFood{NUM_BUILTIN_FOODS, 100}};
+    WriteDay("long-name.lpk", meals);
+    const RunResult run = RunReport({"--pdf", "long-name.pdf", "long-name.lpk"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<Word> pieces;
+    for (const Word& w : Words("long-name.pdf"))
+        if (w.text.size() > 3 && name.find(w.text) != std::string::npos)
+            pieces.push_back(w);
+    ASSERT_GE(pieces.size(), 2u);
+    std::string joined;
+    for (const Word& piece : pieces)
+        joined += piece.text;
+    EXPECT_EQ(joined, name);
+    const std::vector<Word> words = Words("long-name.pdf");
+    const auto weight = std::find_if(words.begin(), words.end(), [&](const Word& w) {
+        return w.text == "100" && std::abs(w.yMin - pieces.front().yMin) < 0.5;
+    });
+    ASSERT_NE(weight, words.end());
+    for (const Word& piece : pieces)
+        EXPECT_LT(piece.xMax, weight->xMin) << piece.text;
 }
 
 } // namespace

@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, const Call& c) {
 }
 
 // Every character is charWidth wide (bold ones wider), every line lineHeight high; wrapping
-// breaks at blanks as a printer's word break does.
+// breaks at blanks, and a word wider than a line at the line's end, as the printer's does.
 class RecordingCanvas : public CPrintCanvas {
 public:
     explicit RecordingCanvas(int baseLineHeight) : m_lineHeight(baseLineHeight) {}
@@ -48,12 +48,34 @@ public:
                        std::string_view text) override {
         calls.push_back({Kind::Right, style, left, right, y, 0, std::string(text)});
     }
-    int WrappedTextHeight(PrintStyle style, const PrintRect& rect, std::string_view text) override {
-        return static_cast<int>(WrapLines(style, rect.right - rect.left, text)) * m_lineHeight;
-    }
-    void DrawWrappedText(PrintStyle style, const PrintRect& rect, std::string_view text) override {
-        calls.push_back({Kind::Wrapped, style, rect.left, rect.right, rect.top, rect.bottom,
-                         std::string(text)});
+    // Records each drawing of its lines as one call: from the left edge to the width, from
+    // the first line's top to the last one's bottom, the lines' texts joined by blanks.
+    class Wrapped : public CWrappedText {
+    public:
+        Wrapped(RecordingCanvas& canvas, PrintStyle style, int width,
+                std::vector<std::string> lines)
+            : m_canvas(canvas), m_style(style), m_width(width), m_lines(std::move(lines)) {}
+        std::size_t LineCount() const override { return m_lines.size(); }
+        int Height(std::size_t first, std::size_t end) const override {
+            return static_cast<int>(end - first) * m_canvas.m_lineHeight;
+        }
+        void Draw(int x, int y, std::size_t first, std::size_t end) override {
+            std::string text;
+            for (std::size_t i = first; i < end; ++i)
+                text += (i == first ? "" : " ") + m_lines[i];
+            m_canvas.calls.push_back(
+                {Kind::Wrapped, m_style, x, x + m_width, y, y + Height(first, end), text});
+        }
+
+    private:
+        RecordingCanvas& m_canvas;
+        PrintStyle m_style;
+        int m_width;
+        std::vector<std::string> m_lines;
+    };
+    std::unique_ptr<CWrappedText> WrapText(PrintStyle style, int width,
+                                           std::string_view text) override {
+        return std::make_unique<Wrapped>(*this, style, width, WrapLines(style, width, text));
     }
     void DrawLine(int x1, int x2, int y) override {
         calls.push_back({Kind::Line, PrintStyle::Base, x1, x2, y, 0, {}});
@@ -71,19 +93,23 @@ public:
     std::vector<Call> calls;
 
 private:
-    std::size_t WrapLines(PrintStyle style, int width, std::string_view text) const {
-        const std::size_t perLine = static_cast<std::size_t>(width / CharWidth(style));
+    static std::vector<std::string> WrapLines(PrintStyle style, int width, std::string_view text) {
+        const std::size_t perLine =
+            std::max<std::size_t>(1, static_cast<std::size_t>(width / CharWidth(style)));
         std::istringstream words{std::string(text)};
-        std::size_t lines = 1;
-        std::size_t used = 0;
+        std::vector<std::string> lines{""};
         for (std::string word; words >> word;) {
-            const std::size_t need = used == 0 ? word.size() : used + 1 + word.size();
-            if (used != 0 && need > perLine) {
-                ++lines;
-                used = word.size();
-            } else {
-                used = need;
+            if (!lines.back().empty() && lines.back().size() + 1 + word.size() <= perLine) {
+                lines.back() += " " + word;
+                continue;
             }
+            if (!lines.back().empty())
+                lines.emplace_back();
+            for (; word.size() > perLine; word.erase(0, perLine)) {
+                lines.back() = word.substr(0, perLine);
+                lines.emplace_back();
+            }
+            lines.back() = word;
         }
         return lines;
     }
@@ -236,14 +262,14 @@ TEST(PrintedAnalysisTest, MealLinesFollowTheMealsSpacing) {
     // the last, its rule two and a quarter lines below that.
     const std::vector<Call> expected = {
         {Kind::Text, PrintStyle::Semibold, 300, 0, 470, 0, "MEAL0"},
-        {Kind::Wrapped, N, 360, 1850, 550, 5700, "food 0.0"},
+        {Kind::Wrapped, N, 360, 1850, 550, 610, "food 0.0"},
         {Kind::Right, N, 300, 2220, 550, 0, "100"},
         {Kind::Right, N, 300, 2590, 550, 0, "1"},
         {Kind::Right, N, 300, 2960, 550, 0, "2"},
         {Kind::Right, N, 300, 3330, 550, 0, "3"},
         {Kind::Right, N, 300, 3700, 550, 0, "4"},
         {Kind::Text, N, 340, 0, 550, 0, "-"},
-        {Kind::Wrapped, N, 360, 1850, 620, 5700, "food 0.1"},
+        {Kind::Wrapped, N, 360, 1850, 620, 680, "food 0.1"},
         {Kind::Right, N, 300, 2220, 620, 0, "101"},
         {Kind::Right, N, 300, 2590, 620, 0, "1"},
         {Kind::Right, N, 300, 2960, 620, 0, "2"},
@@ -436,34 +462,145 @@ private:
     RecordingCanvas m_canvas;
 };
 
-TEST(PrintedAnalysisTest, TheJobIsCompleteOnlyWhenTheDayBlockIsPrinted) {
-    std::string endless;
-    for (int i = 0; i < 3000; ++i)
-        endless += "word ";
+// n words of four characters, "w000 w001 ...": 30 to a line of the food text.
+std::string Words(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += (i ? " w" : "w") +
+                std::string(i < 10    ? "00"
+                            : i < 100 ? "0"
+                                      : "") +
+                std::to_string(i);
+    return text;
+}
+
+TEST(PrintedAnalysisTest, PdfPagesArePrintedUntilTheDayBlock) {
     PrintedDay tooTall = Day({});
-    tooTall.analysis.meals[0].entries.push_back(Entry(endless, 1));
+    tooTall.analysis.meals[0].entries.push_back(Entry(Words(4000), 1)); // 134 lines
+    struct Case {
+        const char* name;
+        PrintedDay day;
+        int pages;
+    };
+    const Case cases[] = {
+        {"a day that fits one page", Day({{0, 3}, {2, 2}}), 1},
+        {"a day over several pages", Day({{0, 60}, {4, 60}}), 2},
+        {"an entry taller than a page", tooTall, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPages pages(5700);
+        EXPECT_EQ(PrintAnalysisPages(pages, c.day), c.pages);
+        EXPECT_EQ(PrintJob(c.day, Page(5700)).size(), std::size_t(c.pages));
+    }
+}
+
+// An entry taller than a page starts where it stands, with its numbers on its first line,
+// fills the page and goes on at the top of the next; what follows it follows its last line.
+TEST(PrintedAnalysisTest, TallEntryGoesOnAtTheTopOfTheNextPage) {
+    PrintedDay day = Day({{0, 1}});
+    const std::string tall = Words(330); // 11 lines, taller than the page's 570 of body
+    day.analysis.meals[0].entries.push_back(Entry(tall, 7));
+    const Pages pages = PrintJob(day, Page(1000));
+    ASSERT_EQ(pages.size(), 3u);
+    const auto N = PrintStyle::Base;
+    // Below the first entry at 550: six lines at 620, down to 980 of 1000.
+    const Call* first = Find(pages[0], Kind::Wrapped, Words(6 * 30));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*first, (Call{Kind::Wrapped, N, 360, 1850, 620, 980, Words(6 * 30)}));
+    EXPECT_EQ(Find(pages[0], Kind::Right, "7")->y, 620);
+    EXPECT_EQ(pages[0].back(), (Call{Kind::Text, N, 340, 0, 620, 0, "-"}));
+    // The other five at the top of the next page, without numbers or bullet again.
+    const std::string rest = tall.substr(Words(6 * 30).size() + 1);
+    EXPECT_EQ(pages[1].front(), (Call{Kind::Wrapped, N, 360, 1850, kBodyTop, 730, rest}));
+    EXPECT_EQ(pages[1][1], (Call{Kind::Text, PrintStyle::Bold, 300, 0, 770, 0, "Total"}));
+    EXPECT_EQ(pages[2].front().text, "TOTAL FOR DAY");
+}
+
+// Pages too small for what comes next: each page still takes the job further, printing what
+// it takes first even where that does not fit, and the job ends.
+TEST(PrintedAnalysisTest, EveryPageTakesTheJobFurther) {
     struct Case {
         const char* name;
         PrintedDay day;
         int bottom;
-        PrintedPages expected;
+        int baseLineHeight;
     };
+    PrintedDay tooTall = Day({{0, 2}});
+    tooTall.analysis.meals[0].entries[1].foodText = Words(4000);
     const Case cases[] = {
-        {"a day that fits one page", Day({{0, 3}, {2, 2}}), 5700, {1, true}},
-        {"a day over several pages", Day({{0, 60}, {4, 60}}), 5700, {4, true}},
-        // The meal's name fills the first page; the second takes the job no further, as
-        // every page after it would: the job ends unfinished.
-        {"an entry taller than a page", tooTall, 5700, {2, false}},
+        {"an entry taller than a page", tooTall, 5700, kLineH},
+        {"a line taller than a page", Day({{0, 2}, {3, 1}}), 5700, 6000},
+        {"less room than a meal's name, its total or the day block", Day({{0, 3}, {2, 1}}),
+         kBodyTop + kLineH, kLineH},
+        {"less room than the space after a meal's rule", Day({{0, 2}, {1, 1}}), kBodyTop + 20,
+         kLineH},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingPages pages(c.bottom);
-        const PrintedPages printed = PrintAnalysisPages(pages, c.day);
-        EXPECT_EQ(printed.complete, c.expected.complete);
-        if (c.expected.complete)
-            EXPECT_EQ(printed.count, int(PrintJob(c.day, Page(c.bottom)).size()));
-        else
-            EXPECT_EQ(printed.count, c.expected.count);
+        const PageGeometry page = Page(c.bottom);
+        PrintPosition position;
+        std::vector<Call> calls;
+        for (int n = 0; !position.dayPrinted && n < 1000; ++n) {
+            RecordingCanvas canvas(c.baseLineHeight);
+            const int y = PrintPageHeader(canvas, page, kMetrics, c.day.title);
+            canvas.calls.clear();
+            const PrintPosition before = position;
+            PrintPageBody(canvas, page, kMetrics, c.day, y, position);
+            ASSERT_NE(position, before) << "page " << n;
+            EXPECT_FALSE(canvas.calls.empty()) << "page " << n;
+            calls.insert(calls.end(), canvas.calls.begin(), canvas.calls.end());
+        }
+        ASSERT_TRUE(position.dayPrinted);
+        // Every entry whole, once, in its pieces.
+        for (const AnalysisMeal& meal : c.day.analysis.meals) {
+            for (const AnalysisEntry& entry : meal.entries) {
+                std::string printed;
+                for (const Call& call : calls)
+                    if (call.kind == Kind::Wrapped &&
+                        entry.foodText.find(call.text) != std::string::npos)
+                        printed += (printed.empty() ? "" : " ") + call.text;
+                EXPECT_TRUE(printed == entry.foodText) << entry.foodText.substr(0, 20);
+            }
+        }
+    }
+}
+
+// The file name keeps to the header's right half: one too wide for it keeps its start and
+// its end around "...", as many characters as fit, and never a part of a character.
+TEST(PrintedAnalysisTest, LongFileNameIsShortenedInItsMiddle) {
+    const std::string e = "\xc3\xa9"; // two bytes, 20 units wide on the recording canvas
+    const auto repeat = [](const std::string& piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += piece;
+        return text;
+    };
+    std::string wide; // 175 characters, "a000b001..."
+    for (int i = 0; wide.size() < 175; ++i)
+        wide += std::string(1, char('a' + i % 26)) + std::to_string(i);
+    wide.resize(175);
+    struct Case {
+        const char* name;
+        std::string title;
+        std::string expected;
+    };
+    // The right half is 1850 wide: 185 characters of 10, "File name: " takes 11.
+    const Case cases[] = {
+        {"a short name", "day.lpk", "File name: day.lpk"},
+        {"a name that just fits", wide.substr(0, 174), "File name: " + wide.substr(0, 174)},
+        {"a name one character too wide", wide,
+         "File name: " + wide.substr(0, 86) + "..." + wide.substr(175 - 85)},
+        {"a name of two-byte characters", repeat(e, 200),
+         "File name: " + repeat(e, 43) + "..." + repeat(e, 42)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas(kLineH);
+        PrintPageHeader(canvas, Page(5700), kMetrics, c.title);
+        ASSERT_EQ(canvas.calls[1].kind, Kind::Right);
+        EXPECT_EQ(canvas.calls[1].x2, 3700);
+        EXPECT_EQ(canvas.calls[1].text, c.expected);
     }
 }
 

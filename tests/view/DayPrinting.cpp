@@ -56,6 +56,24 @@ QString PageText(const QString& path, int page) {
     return Run("pdftotext", {"-layout", "-f", n, "-l", n, path, "-"}).simplified();
 }
 
+QString PageWords(const QString& path) {
+    const QString html = Run("pdftotext", {"-bbox", path, "-"});
+    // The head holds the document's title and maker, which are not what a page shows.
+    const qsizetype body = html.indexOf(QStringLiteral("<doc>"));
+    return body < 0 ? QString() : html.mid(body);
+}
+
+QStringList PdfFonts(const QString& path) {
+    QStringList names;
+    // Two heading lines, then a font a line, its name first (a subset's after a "+").
+    const QStringList lines = Run("pdffonts", {path}).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString name = lines[i].section(' ', 0, 0);
+        names.push_back(name.mid(name.indexOf('+') + 1));
+    }
+    return names;
+}
+
 CMeal Entries(int count, std::uint16_t food) {
     CMeal meal;
     for (int i = 0; i < count; ++i)

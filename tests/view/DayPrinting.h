@@ -9,6 +9,7 @@
 #include "view/TavView.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,11 @@ public:
 int PdfPages(const QString& path);
 // The text of one page in its layout, its runs of blanks and line ends made single blanks.
 QString PageText(const QString& path, int page);
+// Every page with its size and every word on it with its box, in points, as pdftotext
+// -bbox gives them: what two PDFs must share to print the same.
+QString PageWords(const QString& path);
+// The names of the fonts the PDF embeds, as pdffonts lists them.
+QStringList PdfFonts(const QString& path);
 // count entries of food, of 100 g, 101 g, ...
 CMeal Entries(int count, std::uint16_t food = 12);
 

@@ -4,11 +4,19 @@
 
 #include "tests/view/DayPrinting.h"
 
+#include "model/FoodDatabase.h"
+#include "model/UserFoodFile.h"
 #include "report/PrintedAnalysisPainter.h"
 
+#include <QFontDatabase>
 #include <QPrinter>
 
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace {
 
@@ -70,6 +78,85 @@ TEST_F(DayPrinting, APrinterWithoutDefaultsOrDeviceContextKeepsTheFontAndSaysSo)
         EXPECT_EQ(caseUi.CallKinds(), std::vector{FakeModalUi::Kind::MessageBox});
         EXPECT_EQ(CTavView::PrintFont(), before);
     }
+}
+
+// A chosen family prints its styles in its own faces: the title, the meal names, the totals
+// and the caution line in its bold face, not in its regular face thickened.
+TEST_F(DayPrinting, AChosenFontPrintsItsHeavierStylesInTheFamilysBoldFace) {
+    struct Case {
+        const char* family;
+        const char* face; // as the font dialog names the regular face
+        const char* fonts;
+    };
+    const Case cases[] = {
+        {"Liberation Sans", "Regular", "LiberationSans LiberationSans-Bold"},
+        {"DejaVu Sans Mono", "Book", "DejaVuSansMono DejaVuSansMono-Bold"},
+    };
+    std::array<CMeal, NUM_MEALS> meals{};
+    meals[BREAKFAST] = Entries(2);
+    CTavView& view = Open(meals);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        // The font dialog gives the face it shows by its style name.
+        ui.AnswerFont(QFontDatabase::font(c.family, c.face, 12));
+        ChoosePrinterFont(view);
+        const QString path = QString::fromUtf8(c.family).remove(' ') + ".pdf";
+        Print(path);
+        QStringList fonts = PdfFonts(path);
+        fonts.sort();
+        fonts.removeDuplicates();
+        EXPECT_EQ(fonts.join(' ').toStdString(), c.fonts);
+    }
+}
+
+// A chosen font so large that an entry is taller than a page: the entry runs on over as
+// many pages as it needs, every page takes the job further, and the job ends with the day
+// total as every job does.
+TEST_F(DayPrinting, AnEntryTallerThanAPageRunsOnOverThePagesItNeeds) {
+    // Words short enough for a line of the name column in the chosen font.
+    const QStringList words = {"Fish", "in",   "oil",  "and",   "salt", "with", "lemon", "dill",
+                               "cod",  "hake", "ling", "pout",  "as",   "sold", "in",    "tins",
+                               "of",   "two",  "in",   "brine", "or",   "oil"};
+    std::ofstream("userfood.txt") << '"' << words.join(' ').toStdString()
+                                  << "\",100,115,15,10,142\n";
+    theUserFoodFile.Open("userfood.txt");
+    std::array<CMeal, NUM_MEALS> meals{};
+    meals[BREAKFAST] = {CFood{std::uint16_t(NUM_BUILTIN_FOODS), 100}, CFood{13, 100}};
+    meals[LUNCH] = {CFood{std::uint16_t(NUM_BUILTIN_FOODS), 200}};
+    CTavView& view = Open(meals);
+    QFont chosen(QStringLiteral("Liberation Serif"));
+    chosen.setPointSize(72);
+    ui.AnswerFont(chosen);
+    ChoosePrinterFont(view);
+
+    // Cancelled on a page no right job reaches, so a job that never ends fails here.
+    CCancellingView::cancelOnPage = 40;
+    CCancellingView::cancelled = false;
+    Print("tall.pdf");
+    CCancellingView::cancelOnPage = 0;
+    EXPECT_FALSE(CCancellingView::cancelled);
+    const int pages = PdfPages("tall.pdf");
+    ASSERT_GT(pages, 3);
+    // Every page carries on an entry or prints the day block.
+    QStringList printed;
+    const QStringList pageWords = PageWords("tall.pdf").split(QStringLiteral("<page "));
+    ASSERT_EQ(pageWords.size(), pages + 1);
+    const QRegularExpression word(QStringLiteral("<word [^>]*>([^<]*)</word>"));
+    for (int p = 1; p <= pages; ++p) {
+        QStringList onPage;
+        for (const auto& m : word.globalMatch(pageWords[p]))
+            onPage.push_back(m.captured(1));
+        const bool carriesOn = std::any_of(words.begin(), words.end(),
+                                           [&](const QString& w) { return onPage.contains(w); }) ||
+                               onPage.contains(QStringLiteral("Dogfish,")) ||
+                               onPage.contains(QStringLiteral("IMPORTANT:"));
+        EXPECT_TRUE(carriesOn) << p << ": " << onPage.join(' ').toStdString();
+        printed += onPage;
+    }
+    EXPECT_TRUE(pageWords[pages].contains(QStringLiteral(">IMPORTANT:<")));
+    // Both entries whole: each word of the name twice as often as the name has it.
+    for (const QString& w : words)
+        EXPECT_EQ(printed.count(w), 2 * words.count(w)) << w.toStdString();
 }
 
 } // namespace

@@ -4,7 +4,15 @@
 
 #include "tests/view/DayPrinting.h"
 
+#include "app/TavApp.h"
+#include "framework/core/Document.h"
+#include "model/DayFile.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QProcess>
+
+#include <fstream>
 
 namespace {
 
@@ -60,6 +68,50 @@ TEST_F(DayPrinting, AJobAfterACancelledOneStartsAfreshFromTheFirstMeal) {
     ASSERT_EQ(PdfPages("whole.pdf"), pages);
     EXPECT_TRUE(PageText("whole.pdf", 1).contains(QStringLiteral("BREAKFAST")));
     EXPECT_TRUE(PageText("whole.pdf", pages).endsWith(CAUTION));
+}
+
+// File > Print into the print dialog's PDF entry as it stands and tav-report --pdf print a
+// day alike: as many pages of the same paper, every word at the same place. The window
+// program sets its screen font up for the screen; the printout takes none of that.
+TEST_F(DayPrinting, FilePrintAndTavReportPrintTheSamePages) {
+    const QFont screenFont = QApplication::font();
+    CTavApp::UsePlainText();
+    std::array<CMeal, NUM_MEALS> meals{};
+    meals[BREAKFAST] = Entries(150);
+    meals[LUNCH] = Entries(120, 120);
+    meals[DINNER] = Entries(90, 40);
+    meals[5] = Entries(30, 200);
+    const auto bytes = WriteDayBytes(meals);
+    ASSERT_TRUE(bytes.has_value());
+    std::ofstream("same.lpk", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+    Open(meals).GetDocument()->SetTitle("same.lpk");
+    Print("window.pdf");
+    QApplication::setFont(screenFont);
+
+    QProcess report;
+    report.start(TAV_REPORT_EXE, {"--pdf", "report.pdf", "same.lpk"});
+    ASSERT_TRUE(report.waitForFinished(60000));
+    ASSERT_EQ(report.exitCode(), 0) << report.readAllStandardError().toStdString();
+
+    ASSERT_GT(PdfPages("window.pdf"), 3);
+    EXPECT_EQ(PdfPages("report.pdf"), PdfPages("window.pdf"));
+    const QStringList window = PageWords("window.pdf").split(QStringLiteral("<page "));
+    const QStringList printed = PageWords("report.pdf").split(QStringLiteral("<page "));
+    ASSERT_EQ(printed.size(), window.size());
+    for (qsizetype p = 0; p < window.size(); ++p) {
+        if (printed[p] == window[p])
+            continue;
+        const QStringList a = window[p].split('\n');
+        const QStringList b = printed[p].split('\n');
+        qsizetype line = 0;
+        while (line < a.size() && line < b.size() && a[line] == b[line])
+            ++line;
+        ADD_FAILURE() << "page " << p
+                      << " differs first at\n  window: " << a.value(line).toStdString()
+                      << "\n  report: " << b.value(line).toStdString();
+        break;
+    }
 }
 
 } // namespace
