@@ -22,6 +22,11 @@ enum class PopupAlign { Left, Center, Right };
 // The mouse button that chooses an item of a popup menu: Left takes the left button
 // only, Right takes either.
 enum class PopupButton { Left, Right };
+// The mouse press that opened a popup menu: its point on the screen and its event time.
+struct PopupPress {
+    QPoint globalPos;
+    quint64 timestamp = 0;
+};
 
 // Every modal interaction of the program goes through this one interface, so that a
 // test can answer it without a person and see what was asked. The Qt implementation
@@ -49,8 +54,17 @@ public:
     virtual bool PrintSetupDialog(QWidget* owner, QPrinter& printer) = 0;
     // Shows a popup menu with its top edge at a screen point, placed across it as align
     // says, items chosen by button; returns the chosen action (triggered too), or null.
+    // For a menu that a press opened, openedBy is that press: a press that follows it
+    // within the double-click interval, at the same place, is the second half of a double
+    // click and chooses nothing, although the menu may have opened with an item under it.
     virtual class QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
-                                          PopupButton button) = 0;
+                                          PopupButton button,
+                                          std::optional<PopupPress> openedBy) = 0;
+    // The same for a menu that no press opened.
+    class QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
+                                  PopupButton button) {
+        return TrackPopupMenu(menu, globalPos, align, button, std::nullopt);
+    }
     // The same with the menu's top left corner at the point, chosen by the left button.
     class QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos) {
         return TrackPopupMenu(menu, globalPos, PopupAlign::Left, PopupButton::Left);

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +21,9 @@
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyleHints>
+
+#include <cstdlib>
 
 namespace {
 
@@ -38,6 +42,47 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Takes the presses inside the menu it filters that make a double click with the press
+// that opened the menu (within the double-click interval, at the same place; either
+// button), with the double-click events and releases that belong to them: the second
+// press of the double click that opened a menu never chooses the item it lands on.
+class DoubleClickGuard : public QObject {
+public:
+    explicit DoubleClickGuard(PopupPress openedBy) : m_openedBy(openedBy) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(watched, event);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonRelease) {
+            const bool taken = m_taken.testFlag(mouse->button());
+            m_taken.setFlag(mouse->button(), false);
+            return taken;
+        }
+        if (!MakesDoubleClick(*mouse))
+            return false;
+        m_taken.setFlag(mouse->button());
+        return true;
+    }
+
+private:
+    bool MakesDoubleClick(const QMouseEvent& press) const {
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const QPoint offset = press.globalPosition().toPoint() - m_openedBy.globalPos;
+        const int distance = hints->mouseDoubleClickDistance();
+        return press.timestamp() >= m_openedBy.timestamp &&
+               press.timestamp() - m_openedBy.timestamp <
+                   static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+               std::abs(offset.x()) <= distance && std::abs(offset.y()) <= distance;
+    }
+
+    PopupPress m_openedBy;
+    Qt::MouseButtons m_taken;
 };
 
 QWidget* OwnerOr(QWidget* owner) {
@@ -188,7 +233,7 @@ bool CQtModalUi::PrintSetupDialog(QWidget* owner, QPrinter& printer) {
 }
 
 QAction* CQtModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
-                                    PopupButton button) {
+                                    PopupButton button, std::optional<PopupPress> openedBy) {
     QPoint topLeft = globalPos;
     const int width = menu.sizeHint().width();
     if (align == PopupAlign::Center)
@@ -200,7 +245,12 @@ QAction* CQtModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign al
     RightButtonBlocker blocker;
     if (button == PopupButton::Left)
         menu.installEventFilter(&blocker);
+    std::optional<DoubleClickGuard> guard;
+    if (openedBy)
+        menu.installEventFilter(&guard.emplace(*openedBy));
     QAction* chosen = menu.exec(topLeft);
+    if (guard)
+        menu.removeEventFilter(&*guard);
     menu.removeEventFilter(&blocker);
     return chosen;
 }

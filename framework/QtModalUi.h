@@ -26,7 +26,7 @@ public:
     bool PrintDialog(QWidget* owner, QPrinter& printer) override;
     bool PrintSetupDialog(QWidget* owner, QPrinter& printer) override;
     using IModalUi::TrackPopupMenu;
-    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
-                            PopupButton button) override;
+    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button,
+                            std::optional<PopupPress> openedBy) override;
     int RunDialog(QDialog& dialog) override;
 };

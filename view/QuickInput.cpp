@@ -6,7 +6,6 @@
 
 std::int16_t g_bLeftQuickInput = 1;
 std::int16_t g_nRightQuickMode = QUICK_GRAM;
-bool g_bClickArmed = true;
 
 void ReadQuickInputSettings() {
     const std::string section = res::LoadString(IDS_OPTIONS_SECTION);

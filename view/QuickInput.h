@@ -10,11 +10,9 @@ enum : std::int16_t { QUICK_GRAM = 0, QUICK_OUNCE = 1, QUICK_SERVING = 2 };
 
 // Non-zero: a left press opens the serving menu.
 extern std::int16_t g_bLeftQuickInput;
-// QUICK_GRAM, QUICK_OUNCE or QUICK_SERVING; any other value gives an empty menu.
+// QUICK_GRAM, QUICK_OUNCE or QUICK_SERVING; any other value gives a menu without items,
+// which does not open.
 extern std::int16_t g_nRightQuickMode;
-// When false, the next left press on a day window's background only sets it again and
-// opens nothing: the press that closes another popup of the view opens no menu of its own.
-extern bool g_bClickArmed;
 
 // Reads both settings from the profile (the left button on and the gram menu when absent).
 void ReadQuickInputSettings();

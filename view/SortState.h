@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
-// The food list's sort state, one for the program: whether the list shown was last filled
-// by a sort, and the nutrient channel and direction of the last sort. A refill from a food
-// group or a search clears g_bListSorted; a local search, which only removes items, leaves
-// it as it is.
-extern bool g_bListSorted;
-extern std::int16_t g_nSortNutrient;
-extern bool g_bSortAscending;
+// The food list's sort state, one for each day window: whether the window's list was last
+// filled by a sort, and the nutrient channel and direction of that sort. A refill from a
+// food group or a search clears bListSorted; a local search, which only removes items,
+// leaves it as it is.
+struct SortState {
+    bool bListSorted = false;
+    std::int16_t nSortNutrient = 0;
+    bool bSortAscending = false;
+};

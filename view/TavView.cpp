@@ -102,8 +102,12 @@ bool CTavView::OnCommand(unsigned nID) {
     return OnCmdMsg(nID, nullptr);
 }
 
-void CTavView::TrackViewPopup(QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button) {
-    if (QAction* chosen = ModalUi().TrackPopupMenu(menu, globalPos, align, button))
+void CTavView::TrackViewPopup(QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button,
+                              std::optional<PopupPress> openedBy) {
+    // A menu without items would show nothing and still take the next click.
+    if (menu.isEmpty())
+        return;
+    if (QAction* chosen = ModalUi().TrackPopupMenu(menu, globalPos, align, button, openedBy))
         OnCommand(chosen->data().toUInt());
 }
 

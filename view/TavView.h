@@ -8,6 +8,7 @@
 #include "report/PrintedAnalysis.h"
 #include "view/AmountText.h"
 #include "view/BandText.h"
+#include "view/SortState.h"
 #include "view/ViewLayout.h"
 
 #include <QFont>
@@ -25,6 +26,7 @@ class CActivationWatch;
 class CBitmapButton;
 class CFoodListBox;
 class CTavDoc;
+class CValuePopup;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -67,6 +69,9 @@ public:
     // BAND_FOOD_ITEM, BAND_MEAL_TOTAL or BAND_DAY_TOTAL; (0, BAND_FOOD_ITEM) holds the
     // portion text. Empty for a cell that shows nothing.
     const std::string& BandCellText(int row, int column) const { return m_bandText[row][column]; }
+
+    // How this day's food list was last ordered.
+    const SortState& FoodListSort() const { return m_sort; }
 
     // Printing the day's nutrient analysis (TavViewPrint.cpp). A job starts from the first
     // meal, measures its spacings from the printer's default font, prints page after page
@@ -155,8 +160,10 @@ private:
     void OnNutrientChart();
 
     // Quick input with the mouse (TavViewQuick.cpp).
-    void OnLButtonDown(QPoint globalPos);
-    void OnRButtonDown(QPoint globalPos);
+    void OnLButtonDown(const PopupPress& press);
+    void OnRButtonDown(const PopupPress& press);
+    // The basis amount of the selected entry's food, nullopt when none is selected.
+    std::optional<std::uint16_t> SelectedBasis();
     void ApplyQuickAmount(unsigned nID);
     void OnGramQuickInput();
     void OnOunceQuickInput();
@@ -166,9 +173,10 @@ private:
     void OnUpdateOunceQuickInput(CCmdUI& cmdUI) const;
     void OnUpdateServingQuickInput(CCmdUI& cmdUI) const;
     void OnUpdateToggleLeftQuickInput(CCmdUI& cmdUI) const;
-    // Tracks one of the view's popup menus; the chosen item's command number (its data)
-    // goes to OnCommand.
-    void TrackViewPopup(class QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button);
+    // Tracks one of the view's popup menus, unless it has no items; the chosen item's
+    // command number (its data) goes to OnCommand. openedBy is the press that opened it.
+    void TrackViewPopup(class QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button,
+                        std::optional<PopupPress> openedBy = std::nullopt);
 
     // Finding the lowest or highest entry (TavViewFind.cpp).
     void OnFindLowest();
@@ -222,6 +230,12 @@ private:
     std::int16_t m_nFindMeal = -1;
     // The direction of the sort button whose menu is open.
     bool m_bSortMenuAscending = false;
+    SortState m_sort;
+    // The value of the food selected in the sorted list; made when first shown.
+    CValuePopup* m_pValuePopup = nullptr;
+    // When false, the next left press on the view's background only sets it again and opens
+    // nothing: after a sorted food's value showed, that press opens no menu of its own.
+    bool m_bClickArmed = true;
     // What SetAmountText last wrote into the amount field.
     ShownAmount m_shownAmount;
 

@@ -16,14 +16,20 @@
 
 namespace {
 
-void AddItem(QMenu& menu, const QString& text, unsigned nID) {
-    menu.addAction(text)->setData(nID);
+QAction* AddItem(QMenu& menu, const QString& text, unsigned nID) {
+    QAction* item = menu.addAction(text);
+    item->setData(nID);
+    return item;
 }
 
-void AddServingItems(QMenu& menu) {
-    for (int i = 0; i < NUM_SERVING_CHOICES; ++i)
-        AddItem(menu, QString::fromLatin1(g_servingChoices[i].szText),
-                ID_QUICK_SERVING_FIRST + static_cast<unsigned>(i));
+// The servings of a food of the given basis amount (nullopt: no entry is selected); a
+// serving larger than an entry's amount can hold is grayed.
+void AddServingItems(QMenu& menu, std::optional<std::uint16_t> basis) {
+    for (int i = 0; i < NUM_SERVING_CHOICES; ++i) {
+        QAction* item = AddItem(menu, QString::fromLatin1(g_servingChoices[i].szText),
+                                ID_QUICK_SERVING_FIRST + static_cast<unsigned>(i));
+        item->setEnabled(!basis || ServingAmount(i, *basis).has_value());
+    }
     // Labels the numbers above it; its command 0 is no command at all.
     AddItem(menu, res::LoadQString(IDS_UNITS), 0);
 }
@@ -49,26 +55,26 @@ void CTavView::mousePressEvent(QMouseEvent* event) {
         CView::mousePressEvent(event);
         return;
     }
-    const QPoint globalPos = event->globalPosition().toPoint();
+    const PopupPress press{event->globalPosition().toPoint(), event->timestamp()};
     if (event->button() == Qt::LeftButton)
-        OnLButtonDown(globalPos);
+        OnLButtonDown(press);
     else if (event->button() == Qt::RightButton)
-        OnRButtonDown(globalPos);
+        OnRButtonDown(press);
 }
 
-void CTavView::OnLButtonDown(QPoint globalPos) {
-    if (!g_bClickArmed) {
-        g_bClickArmed = true;
+void CTavView::OnLButtonDown(const PopupPress& press) {
+    if (!m_bClickArmed) {
+        m_bClickArmed = true;
         return;
     }
     if (g_bLeftQuickInput == 0)
         return;
     QMenu menu(this);
-    AddServingItems(menu);
-    TrackViewPopup(menu, globalPos, PopupAlign::Center, PopupButton::Left);
+    AddServingItems(menu, SelectedBasis());
+    TrackViewPopup(menu, press.globalPos, PopupAlign::Center, PopupButton::Left, press);
 }
 
-void CTavView::OnRButtonDown(QPoint globalPos) {
+void CTavView::OnRButtonDown(const PopupPress& press) {
     QMenu menu(this);
     switch (g_nRightQuickMode) {
     case QUICK_GRAM:
@@ -78,24 +84,31 @@ void CTavView::OnRButtonDown(QPoint globalPos) {
         AddOunceItems(menu);
         break;
     case QUICK_SERVING:
-        AddServingItems(menu);
+        AddServingItems(menu, SelectedBasis());
         break;
     default:
-        // A mode the profile holds but the program does not know: an empty menu.
+        // A mode the profile holds but the program does not know: an empty menu, which
+        // is not opened.
         break;
     }
-    TrackViewPopup(menu, globalPos, PopupAlign::Center, PopupButton::Right);
+    TrackViewPopup(menu, press.globalPos, PopupAlign::Center, PopupButton::Right, press);
+}
+
+std::optional<std::uint16_t> CTavView::SelectedBasis() {
+    const int selected = m_entryList->GetCurSel();
+    if (selected < 0)
+        return std::nullopt;
+    // 100 g for a built-in food, the personal line's basis weight, 1 for a food no longer
+    // in the personal file.
+    const CFood& entry = Meal()[selected];
+    return static_cast<std::uint16_t>(GetFoodNutrients(entry.m_nFood, 0)[NUT_WEIGHT]);
 }
 
 void CTavView::ApplyQuickAmount(unsigned nID) {
-    const int selected = m_entryList->GetCurSel();
-    if (selected < 0)
+    const std::optional<std::uint16_t> basis = SelectedBasis();
+    if (!basis)
         return;
-    // The food's basis amount: 100 g for a built-in food, the personal line's basis
-    // weight, 1 for a food no longer in the personal file.
-    const CFood& entry = Meal()[selected];
-    const auto basis = static_cast<std::uint16_t>(GetFoodNutrients(entry.m_nFood, 0)[NUT_WEIGHT]);
-    const std::optional<std::uint16_t> amount = QuickAmount(nID, basis);
+    const std::optional<std::uint16_t> amount = QuickAmount(nID, *basis);
     if (!amount)
         return;
     SetAmountText(*amount);

@@ -12,16 +12,11 @@
 #include "view/FoodListText.h"
 #include "view/FoodSort.h"
 #include "view/NutrientMenu.h"
-#include "view/QuickInput.h"
-#include "view/SortState.h"
+#include "view/ValuePopup.h"
 
 #include <QMenu>
 
 #include <new>
-
-bool g_bListSorted = false;
-std::int16_t g_nSortNutrient = 0;
-bool g_bSortAscending = false;
 
 void CTavView::OnSortAscending() {
     m_bSortMenuAscending = true;
@@ -67,40 +62,40 @@ void CTavView::SortFoodList(unsigned nID) {
     m_foodList->SetStrings({items.begin(), items.end()});
     m_foodList->SetRedraw(true);
 
-    g_nSortNutrient = static_cast<std::int16_t>(c);
-    g_bSortAscending = m_bSortMenuAscending;
-    g_bListSorted = true;
+    m_sort.nSortNutrient = static_cast<std::int16_t>(c);
+    m_sort.bSortAscending = m_bSortMenuAscending;
+    m_sort.bListSorted = true;
     ShowSortFaces();
 }
 
 void CTavView::ShowSortFaces() {
     const int screenHeight = ScreenHeight();
-    m_sortUpButton->SetFace(SortUpFace(screenHeight, g_bListSorted && g_bSortAscending));
-    m_sortDownButton->SetFace(SortDownFace(screenHeight, g_bListSorted && !g_bSortAscending));
+    m_sortUpButton->SetFace(SortUpFace(screenHeight, m_sort.bListSorted && m_sort.bSortAscending));
+    m_sortDownButton->SetFace(
+        SortDownFace(screenHeight, m_sort.bListSorted && !m_sort.bSortAscending));
 }
 
 void CTavView::ClearSortState() {
-    g_bListSorted = false;
-    // Both of this window's buttons: the sort state is the program's, and another window's
-    // sort since this one's may have turned the direction.
+    m_sort.bListSorted = false;
     ShowSortFaces();
 }
 
 void CTavView::OnFoodSelChange() {
-    if (!g_bListSorted)
+    if (!m_sort.bListSorted)
         return;
-    // The press that made this choice must not also count as a quick-input click.
-    g_bClickArmed = false;
+    // After a sorted food's value, the next left press on the background opens no menu.
+    m_bClickArmed = false;
     const int selected = m_foodList->GetCurSel();
     if (selected < 0)
         return;
     const unsigned food = FoodNameIndex(m_foodList->GetText(selected));
-    const int c = g_nSortNutrient;
-    QMenu menu(this);
-    menu.addAction(res::LoadQString(IDS_NUTRIENT_NAME_BASE + c) + QLatin1Char(':'))->setData(0u);
-    menu.addAction(QString::fromStdString(NutrientValueText(GetFoodNutrients(food, 100)[c])) +
-                   QLatin1Char(' ') + res::LoadQString(IDS_UNIT_ABBR_BASE + c))
-        ->setData(0u);
-    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right,
-                   PopupButton::Left);
+    const int c = m_sort.nSortNutrient;
+    // Shown without taking the mouse, so that the next click, on another food or on
+    // "I &Eat", does what it does at once, and a double click on the food eats it.
+    if (!m_pValuePopup)
+        m_pValuePopup = new CValuePopup(this);
+    m_pValuePopup->Show({res::LoadQString(IDS_NUTRIENT_NAME_BASE + c) + QLatin1Char(':'),
+                         QString::fromStdString(NutrientValueText(GetFoodNutrients(food, 100)[c])) +
+                             QLatin1Char(' ') + res::LoadQString(IDS_UNIT_ABBR_BASE + c)},
+                        LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right);
 }

@@ -17,11 +17,13 @@ QString WithoutMnemonic(QString text) {
     return text;
 }
 
-void ListItems(const QMenu& menu, QStringList& items) {
+void ListItems(const QMenu& menu, QStringList& items, QStringList& grayed) {
     for (QAction* action : menu.actions()) {
         items.append(action->text());
+        if (!action->isEnabled())
+            grayed.append(action->text());
         if (action->menu())
-            ListItems(*action->menu(), items);
+            ListItems(*action->menu(), items, grayed);
     }
 }
 
@@ -236,12 +238,13 @@ bool FakeModalUi::PrintSetupDialog(QWidget*, QPrinter&) {
 }
 
 QAction* FakeModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
-                                     PopupButton button) {
+                                     PopupButton button, std::optional<PopupPress> openedBy) {
     Call call{Kind::Popup};
-    ListItems(menu, call.menuItems);
+    ListItems(menu, call.menuItems, call.grayedItems);
     call.pos = globalPos;
     call.align = align;
     call.button = button;
+    call.openedBy = openedBy;
     const auto answer = Take(std::move(call));
     if (!answer || answer->itemText.isEmpty())
         return nullptr;
@@ -250,6 +253,8 @@ QAction* FakeModalUi::TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign a
         ADD_FAILURE() << "the popup menu has no item \"" << answer->itemText.toStdString() << "\"";
         return nullptr;
     }
+    if (!chosen->isEnabled())
+        return nullptr;
     // As QMenu::exec does: the chosen item is triggered as well as returned.
     chosen->trigger();
     return chosen;

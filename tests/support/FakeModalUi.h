@@ -49,10 +49,12 @@ public:
         std::array<QColor, 16> customColors; // Color
         bool fullOpen = false;               // Color: opened with its custom-colour part
         QFont font;                          // Font: the initial font
-        QStringList menuItems; // Popup: the items' texts in order, submenus' after their title
-        QPoint pos;            // Popup
+        QStringList menuItems;   // Popup: the items' texts in order, submenus' after their title
+        QStringList grayedItems; // Popup: the texts of the items that cannot be chosen
+        QPoint pos;              // Popup
         PopupAlign align = PopupAlign::Left;    // Popup
         PopupButton button = PopupButton::Left; // Popup
+        std::optional<PopupPress> openedBy;     // Popup
         QString className;                      // Dialog: the dialog's class
     };
 
@@ -70,7 +72,7 @@ public:
     FakeModalUi& AnswerPrintSetup(bool ok);
     // Picks the item whose text, with or without its "&", is itemText (searched in
     // submenus too), triggering it and returning it as QMenu::exec does; an empty text
-    // picks nothing.
+    // picks nothing, and so does a grayed item, as a click on it does.
     FakeModalUi& AnswerPopup(const QString& itemText);
     // Runs in place of the dialog's exec (the dialog is built but never shown) and gives
     // its result: the test can look at the dialog, fill it in and accept it.
@@ -97,8 +99,8 @@ public:
     bool PrintDialog(QWidget* owner, QPrinter& printer) override;
     bool PrintSetupDialog(QWidget* owner, QPrinter& printer) override;
     using IModalUi::TrackPopupMenu;
-    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align,
-                            PopupButton button) override;
+    QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button,
+                            std::optional<PopupPress> openedBy) override;
     int RunDialog(QDialog& dialog) override;
 
 private:

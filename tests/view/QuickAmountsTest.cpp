@@ -29,8 +29,12 @@ TEST(QuickAmounts, EachChoiceGivesItsGrams) {
         {".1 of 1 g", SERVING + 0, 1, 1},
         {"1.5 of 1 g", SERVING + 7, 1, 1},
         {"2 of 1 g", SERVING + 8, 1, 2},
-        // Five digits stay whole.
+        // Five digits stay whole; past 65535 g an amount does not fit and none is given.
         {"5 of 2000 g", SERVING + 11, 2000, 10000},
+        {"2 of 30000 g", SERVING + 8, 30000, 60000},
+        {"3 of 30000 g", SERVING + 9, 30000, std::nullopt},
+        {"5 of 13107 g", SERVING + 11, 13107, 65535},
+        {"5 of 13108 g", SERVING + 11, 13108, std::nullopt},
         {"1 oz", OUNCE + 0, 100, 28},
         {"3 oz", OUNCE + 2, 100, 85},
         {"8 oz", OUNCE + 7, 100, 226},

@@ -1,11 +1,14 @@
 #include "tests/support/FakeModalUi.h"
 #include "tests/view/DayViews.h"
 #include "tests/view/DayWindows.h"
+#include "tests/view/RealInput.h"
 
 #include "framework/Profile.h"
 #include "model/FoodDatabase.h"
 #include "model/UserFoodFile.h"
 #include "res/ResourceIds.h"
+#include "view/BitmapButton.h"
+#include "view/QuickAmounts.h"
 #include "view/QuickInput.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
@@ -27,10 +31,12 @@
 namespace {
 
 constexpr unsigned HERRING = 30;
-// The personal file below holds one food, whose basis weight is 30 g; the index after it
-// names a food deleted from the file.
+constexpr int FISH_OILS = 3;
+// The personal file below holds two foods, whose basis weights are 30 g and 30000 g; the
+// index after them names a food deleted from the file.
 constexpr unsigned TRAIL_MIX = NUM_BUILTIN_FOODS;
-constexpr unsigned DELETED = NUM_BUILTIN_FOODS + 1;
+constexpr unsigned STOCK_POT = NUM_BUILTIN_FOODS + 1;
+constexpr unsigned DELETED = NUM_BUILTIN_FOODS + 2;
 constexpr const char* PERSONAL_FILE = "userfood.txt";
 
 const char* const OPTIONS = "Options";
@@ -63,8 +69,8 @@ public:
     void SetUp() override {
         DeleteProfileKey(OPTIONS, LEFT_KEY);
         DeleteProfileKey(OPTIONS, RIGHT_KEY);
-        g_bClickArmed = true;
-        std::ofstream(PERSONAL_FILE) << "\"Trail mix\",30,100,20,1,0\n";
+        std::ofstream(PERSONAL_FILE) << "\"Trail mix\",30,100,20,1,0\n"
+                                     << "\"Stock pot\",30000,900,300,10,2000\n";
         theUserFoodFile.Open(PERSONAL_FILE);
     }
     void TearDown() override {
@@ -74,7 +80,7 @@ public:
 
     CTavView& Open() {
         std::array<CMeal, NUM_MEALS> meals;
-        meals[0] = CMeal{{HERRING, 100}, {TRAIL_MIX, 30}, {DELETED, 1}};
+        meals[0] = CMeal{{HERRING, 100}, {TRAIL_MIX, 30}, {DELETED, 1}, {STOCK_POT, 30000}};
         return DayViews::Open(meals);
     }
     bool Checked(unsigned id, int i = 0) {
@@ -83,14 +89,23 @@ public:
         EXPECT_TRUE(cmdUI.m_bEnabled);
         return cmdUI.m_bChecked;
     }
-    // Presses the button on the band; the point pressed, in screen coordinates.
-    QPoint PressOnBand(Qt::MouseButton button, int i = 0) {
+    // Presses the button on the band; the press, its point in screen coordinates.
+    PopupPress PressOnBand(Qt::MouseButton button, int i = 0) {
         const std::optional<QPoint> at = FreePoint(View(i), true);
         EXPECT_TRUE(at);
         const QPoint global = View(i).mapToGlobal(at.value_or(QPoint()));
         QTest::mousePress(&View(i), button, {}, at.value_or(QPoint()));
+        // The press's time, before the release moves QTest's clock on.
+        const auto time = static_cast<quint64>(QTest::lastMouseTimestamp);
         QTest::mouseRelease(&View(i), button, {}, at.value_or(QPoint()));
-        return global;
+        return {global, time};
+    }
+    // Sorts day i's fish oils by total fat and selects the first, so that its value shows.
+    void SelectSortedFood(int i = 0) {
+        C(i).Choose(C(i).groupCombo, FISH_OILS);
+        ui.AnswerPopup(QStringLiteral("Total fat"));
+        C(i).Click(C(i).sortDownButton);
+        C(i).ClickItem(C(i).foodList, 0);
     }
     size_t Popups() const {
         size_t n = 0;
@@ -143,7 +158,7 @@ TEST_F(QuickInput, AChoiceIsConfirmedForTheSelectedEntryAsATypedAmount) {
         C(typed).ClickItem(C(typed).entryList, c.entry);
 
         ui.AnswerPopup(QString::fromLatin1(c.item));
-        const QPoint pressed = PressOnBand(Qt::RightButton, quick);
+        const PopupPress pressed = PressOnBand(Qt::RightButton, quick);
         C(typed).TypeAmount(QString::number(c.grams));
         C(typed).Click(C(typed).amountOkButton);
 
@@ -152,10 +167,14 @@ TEST_F(QuickInput, AChoiceIsConfirmedForTheSelectedEntryAsATypedAmount) {
         EXPECT_EQ(call.menuItems, c.mode == QUICK_GRAM    ? GRAM_ITEMS
                                   : c.mode == QUICK_OUNCE ? OUNCE_ITEMS
                                                           : SERVING_ITEMS);
-        // Centred on the pointer with its top at it, chosen by the right button.
-        EXPECT_EQ(call.pos, pressed);
+        // Centred on the pointer with its top at it, chosen by the right button, and told
+        // the press that opened it.
+        EXPECT_EQ(call.pos, pressed.globalPos);
         EXPECT_EQ(call.align, PopupAlign::Center);
         EXPECT_EQ(call.button, PopupButton::Right);
+        ASSERT_TRUE(call.openedBy);
+        EXPECT_EQ(call.openedBy->globalPos, pressed.globalPos);
+        EXPECT_EQ(call.openedBy->timestamp, pressed.timestamp);
 
         EXPECT_EQ(C(quick).amountEdit->text(), QString::number(c.grams) + "g");
         EXPECT_EQ(Doc(quick).m_meals[0][c.entry].m_nAmount, c.grams);
@@ -207,10 +226,12 @@ TEST_F(QuickInput, TheLeftButtonOpensTheServingsUnlessSwitchedOff) {
     EXPECT_TRUE(Checked(ID_OPTIONS_LEFT_QUICK_INPUT)); // on when the profile has no key
 
     ui.AnswerPopup("1.5");
-    const QPoint pressed = PressOnBand(Qt::LeftButton);
+    const PopupPress pressed = PressOnBand(Qt::LeftButton);
     ASSERT_EQ(Popups(), 1u);
     EXPECT_EQ(ui.Calls().back().menuItems, SERVING_ITEMS);
-    EXPECT_EQ(ui.Calls().back().pos, pressed);
+    EXPECT_EQ(ui.Calls().back().pos, pressed.globalPos);
+    ASSERT_TRUE(ui.Calls().back().openedBy);
+    EXPECT_EQ(ui.Calls().back().openedBy->timestamp, pressed.timestamp);
     EXPECT_EQ(ui.Calls().back().align, PopupAlign::Center);
     EXPECT_EQ(ui.Calls().back().button, PopupButton::Left);
     EXPECT_EQ(Doc().m_meals[0][0].m_nAmount, 150);
@@ -241,22 +262,46 @@ TEST_F(QuickInput, AnyNonZeroLeftSettingCountsAsOnAndTheToggleWritesZeroOrOne) {
     EXPECT_EQ(GetProfileInt(OPTIONS, LEFT_KEY, -1), 0);
 }
 
-TEST_F(QuickInput, AfterASortedValuePopupTheFirstLeftPressOnlyRearms) {
+TEST_F(QuickInput, AfterASortedFoodsValueTheFirstLeftPressOnlyRearms) {
     Open();
-    g_bClickArmed = false; // as the sorted food list's value popup leaves it
+    SelectSortedFood();
+    const size_t sortMenus = Popups();
     PressOnBand(Qt::LeftButton);
-    EXPECT_EQ(Popups(), 0u);
-    EXPECT_TRUE(g_bClickArmed);
+    EXPECT_EQ(Popups(), sortMenus);
     ui.AnswerPopup("");
     PressOnBand(Qt::LeftButton);
-    EXPECT_EQ(Popups(), 1u);
+    EXPECT_EQ(Popups(), sortMenus + 1);
 
-    // The right button does not look at it.
-    g_bClickArmed = false;
+    // The right button does not look at it: the left one's next press still only rearms.
+    C().ClickItem(C().foodList, 1);
     ui.AnswerPopup("");
     PressOnBand(Qt::RightButton);
-    EXPECT_EQ(Popups(), 2u);
-    EXPECT_FALSE(g_bClickArmed);
+    EXPECT_EQ(Popups(), sortMenus + 2);
+    PressOnBand(Qt::LeftButton);
+    EXPECT_EQ(Popups(), sortMenus + 2);
+}
+
+// Each day window is armed by itself: another day's sorted value leaves this day's next left
+// press opening its menu, and so does a food chosen in an unsorted list.
+TEST_F(QuickInput, ASortedValueRearmsOnlyItsOwnWindow) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"another day's sorted food", [this] { SelectSortedFood(1); }},
+        {"a food of an unsorted list", [this] { C(0).ClickItem(C(0).foodList, 1); }},
+    };
+    Open();
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        const size_t before = Popups();
+        ui.AnswerPopup("");
+        PressOnBand(Qt::LeftButton, 0);
+        EXPECT_EQ(Popups(), before + 1);
+    }
 }
 
 TEST_F(QuickInput, TheRightButtonModeIsStoredAtOnceAndSharedByEveryWindow) {
@@ -294,18 +339,61 @@ TEST_F(QuickInput, TheRightButtonModeIsStoredAtOnceAndSharedByEveryWindow) {
     EXPECT_EQ(ui.Calls().back().menuItems, OUNCE_ITEMS);
 }
 
-TEST_F(QuickInput, AnUnknownRightModeGivesAnEmptyMenuAndNoCheckMark) {
+// The right button's menu has no items then, and a menu without items is not opened: it
+// would show nothing and take the next click.
+TEST_F(QuickInput, AnUnknownRightModeOpensNoMenuAndShowsNoCheckMark) {
     WriteProfileInt(OPTIONS, RIGHT_KEY, 3);
     Open();
     C().ClickItem(C().entryList, 0);
     for (const unsigned id : {ID_OPTIONS_GRAM_QUICK_INPUT, ID_OPTIONS_OUNCE_QUICK_INPUT,
                               ID_OPTIONS_SERVING_QUICK_INPUT})
         EXPECT_FALSE(Checked(id)) << id;
-    ui.AnswerPopup("");
     PressOnBand(Qt::RightButton);
-    ASSERT_EQ(Popups(), 1u);
-    EXPECT_TRUE(ui.Calls().back().menuItems.isEmpty());
+    EXPECT_EQ(Popups(), 0u);
     EXPECT_FALSE(Doc().IsModified());
+}
+
+// A 30000 g food: three servings and more would be 90000 g and up, more than an entry's
+// 16-bit amount holds. They are grayed, and never applied cut to 16 bits (24464 g for "3").
+TEST_F(QuickInput, ServingsTooLargeForAnAmountAreGrayedAndNeverApplied) {
+    struct Case {
+        const char* name;
+        int entry; // -1: none selected
+        QStringList grayed;
+    };
+    const Case cases[] = {
+        {"a 30000 g food", 3, {"3", "4", "5"}},
+        {"a built-in food", 0, {}},
+        {"no entry selected", -1, {}},
+    };
+    WriteProfileInt(OPTIONS, RIGHT_KEY, QUICK_SERVING);
+    int window = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int i = window++;
+        Open();
+        if (c.entry >= 0)
+            C(i).ClickItem(C(i).entryList, c.entry);
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            ui.AnswerPopup("");
+            PressOnBand(button, i);
+            EXPECT_EQ(ui.Calls().back().grayedItems, c.grayed);
+        }
+    }
+
+    // A grayed serving's command, were it to come all the same, changes nothing; "2" gives
+    // 60000 g whole.
+    C(0).ClickItem(C(0).entryList, 3);
+    const QString shown = C(0).amountEdit->text();
+    for (const unsigned row : {9u, 10u, 11u})
+        EXPECT_TRUE(View(0).OnCommand(ID_QUICK_SERVING_FIRST + row));
+    EXPECT_EQ(Doc(0).m_meals[0][3].m_nAmount, 30000);
+    EXPECT_EQ(C(0).amountEdit->text(), shown);
+    EXPECT_FALSE(Doc(0).IsModified());
+    ui.AnswerPopup("2");
+    PressOnBand(Qt::RightButton, 0);
+    EXPECT_EQ(Doc(0).m_meals[0][3].m_nAmount, 60000);
+    EXPECT_EQ(C(0).amountEdit->text(), "60000g");
 }
 
 TEST_F(QuickInput, PressesOnTheControlsOpenNoMenu) {
@@ -334,53 +422,18 @@ public:
     void SetUp() override {
         DeleteProfileKey(OPTIONS, LEFT_KEY);
         WriteProfileInt(OPTIONS, RIGHT_KEY, QUICK_GRAM);
-        g_bClickArmed = true;
     }
 
     // Presses button on the view at `at` and, once the menu is open, hands it to answer;
-    // the menu's screen geometry as it opened. A menu still open after answer, or none
-    // opened within two seconds, fails the test and is closed.
+    // the menu's screen geometry as it opened (AnswerMenu).
     QRect PressAndAnswer(CTavView& view, QPoint at, Qt::MouseButton button,
                          const std::function<void(QMenu&)>& answer) {
-        QRect geometry;
-        bool answered = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            poll.stop();
-            geometry = menu->geometry();
-            answer(*menu);
-            answered = true;
-            if (QApplication::activePopupWidget() == menu) {
-                ADD_FAILURE() << "the menu stayed open";
-                menu->close();
-            }
-        });
-        poll.start();
-        QTest::mousePress(&view, button, {}, at);
-        QTest::mouseRelease(&view, button, {}, at);
-        // A menu run in a loop of its own is answered by now; one shown without it, or
-        // none at all, is waited for here.
-        if (!answered)
-            (void)QTest::qWaitFor([&] { return answered; }, 2000);
-        poll.stop();
-        EXPECT_TRUE(answered) << "no menu opened";
-        return geometry;
-    }
-
-    static QAction* Item(QMenu& menu, const QString& text) {
-        for (QAction* action : menu.actions()) {
-            if (action->text() == text)
-                return action;
-        }
-        ADD_FAILURE() << "no item " << text.toStdString();
-        return menu.actions().value(0);
-    }
-    static void ClickItem(QMenu& menu, const QString& text, Qt::MouseButton button) {
-        QTest::mouseClick(&menu, button, {}, menu.actionGeometry(Item(menu, text)).center());
+        return AnswerMenu(
+            [&] {
+                QTest::mousePress(&view, button, {}, at);
+                QTest::mouseRelease(&view, button, {}, at);
+            },
+            answer);
     }
 
     DayWindows windows;
@@ -395,8 +448,9 @@ TEST_F(QuickInputEndToEnd, MenusOpenCentredUnderThePointerAndTakeTheirButtons) {
     const QPoint pointer = view.mapToGlobal(*at);
 
     // The right button's menu takes the right button.
-    const QRect grams = PressAndAnswer(
-        view, *at, Qt::RightButton, [](QMenu& menu) { ClickItem(menu, "150 g", Qt::RightButton); });
+    const QRect grams = PressAndAnswer(view, *at, Qt::RightButton, [](QMenu& menu) {
+        ClickMenuItem(menu, "150 g", Qt::RightButton);
+    });
     EXPECT_EQ(grams.top(), pointer.y());
     EXPECT_LE(std::abs(grams.center().x() - pointer.x()), 1) << grams.center().x();
     EXPECT_EQ(controls.amountEdit->text(), "150g");
@@ -404,9 +458,9 @@ TEST_F(QuickInputEndToEnd, MenusOpenCentredUnderThePointerAndTakeTheirButtons) {
 
     // The left button's menu takes only the left button.
     const QRect servings = PressAndAnswer(view, *at, Qt::LeftButton, [](QMenu& menu) {
-        ClickItem(menu, ".5", Qt::RightButton);
+        ClickMenuItem(menu, ".5", Qt::RightButton);
         EXPECT_EQ(QApplication::activePopupWidget(), &menu) << "a right click chose";
-        ClickItem(menu, "2", Qt::LeftButton);
+        ClickMenuItem(menu, "2", Qt::LeftButton);
     });
     EXPECT_EQ(servings.top(), pointer.y());
     EXPECT_LE(std::abs(servings.center().x() - pointer.x()), 1) << servings.center().x();
@@ -435,6 +489,103 @@ TEST_F(QuickInputEndToEnd, APressOnAControlOpensNoMenu) {
     }
     QTest::qWait(60);
     EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nAmount, 100);
+}
+
+// A mouse event at a screen point of widget, at the given time.
+void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint global,
+               quint64 time) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, widget.mapFromGlobal(QPointF(global)), QPointF(global), button, held,
+                      Qt::NoModifier);
+    event.setTimestamp(time);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// The menus open under the pointer, their first item within the double-click distance of
+// it: the second press of a double click on the background must not choose that item.
+TEST_F(QuickInputEndToEnd, TheSecondPressOfADoubleClickChoosesNothing) {
+    WriteProfileInt(OPTIONS, RIGHT_KEY, QUICK_SERVING); // both buttons' menus start with ".1"
+    CTavView& view = windows.Open(std::array<CMeal, NUM_MEALS>{CMeal{{HERRING, 100}}});
+    ViewControls controls(view);
+    controls.ClickItem(controls.entryList, 0);
+    const std::optional<QPoint> at = FreePoint(view, false);
+    ASSERT_TRUE(at);
+    const QPoint pointer = view.mapToGlobal(*at);
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const auto interval = static_cast<quint64>(hints->mouseDoubleClickInterval());
+    const int distance = hints->mouseDoubleClickDistance();
+
+    struct Case {
+        const char* name;
+        Qt::MouseButton opening; // the second press is the left button's
+        quint64 after;           // its time after the opening press
+        int down;                // how far below the pointer it lands
+        bool chooses;
+    };
+    const Case cases[] = {
+        {"a double click", Qt::LeftButton, interval - 1, 0, false},
+        {"a double click, the hand moved a little", Qt::LeftButton, 1, distance, false},
+        {"a right press, then a left one", Qt::RightButton, 1, 0, false},
+        {"a press after the interval", Qt::LeftButton, interval, 0, true},
+        {"a press beyond the distance", Qt::LeftButton, 1, distance + 1, true},
+    };
+    quint64 opened = 1'000'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened += 10 * interval;
+        view.OnCommand(ID_QUICK_SERVING_FIRST + 6); // "1": the herring's 100 g again
+        AnswerMenu(
+            [&] { SendMouse(view, QEvent::MouseButtonPress, c.opening, pointer, opened); },
+            [&](QMenu& menu) {
+                SendMouse(menu, QEvent::MouseButtonRelease, c.opening, pointer, opened + 1);
+                const QRect first =
+                    menu.actionGeometry(menu.actions().constFirst()).translated(menu.pos());
+                ASSERT_LE(first.top() - pointer.y(), distance);
+                const QPoint second = QPoint(pointer.x(), pointer.y() + c.down);
+                // A hand's small moves before it presses, as a real double click has.
+                for (int i = 0; i < 8; ++i)
+                    SendMouse(menu, QEvent::MouseMove, Qt::NoButton, second + QPoint(i % 2, 0),
+                              opened + 2);
+                // The application marks a second press within both limits as a
+                // double click as well.
+                const quint64 pressed = opened + c.after;
+                SendMouse(menu, QEvent::MouseButtonPress, Qt::LeftButton, second, pressed);
+                if (c.opening == Qt::LeftButton && c.after < interval && c.down <= distance)
+                    SendMouse(menu, QEvent::MouseButtonDblClick, Qt::LeftButton, second, pressed);
+                SendMouse(menu, QEvent::MouseButtonRelease, Qt::LeftButton, second, pressed + 1);
+                if (!c.chooses) {
+                    EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+                    menu.close();
+                }
+            });
+        EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nAmount, c.chooses ? 10 : 100);
+    }
+}
+
+// With a right-button list the program does not know, the right button's menu has no
+// items: it is not opened, and the next click goes where it lands at once.
+TEST_F(QuickInputEndToEnd, AMenuWithoutItemsTakesNoClick) {
+    WriteProfileInt(OPTIONS, RIGHT_KEY, 7);
+    CTavView& view = windows.Open(std::array<CMeal, NUM_MEALS>{CMeal{{HERRING, 100}}});
+    ViewControls controls(view);
+    controls.ClickItem(controls.entryList, 0);
+    const std::optional<QPoint> at = FreePoint(view, false);
+    ASSERT_TRUE(at);
+    // The click on "I &Eat" comes while anything the press opened would be up.
+    bool clicked = false;
+    bool grabbed = false;
+    QTimer::singleShot(0, [&] {
+        grabbed = QApplication::activePopupWidget() != nullptr;
+        ClickAsWindowSystem(controls.eatButton, controls.eatButton->rect().center());
+        clicked = true;
+    });
+    QTest::mousePress(&view, Qt::RightButton, {}, *at);
+    QTest::mouseRelease(&view, Qt::RightButton, {}, *at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked; }, 2000));
+    EXPECT_FALSE(grabbed) << "an empty menu had the mouse";
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    EXPECT_EQ(windows.Doc(0).m_meals[0].size(), 2u);
 }
 
 } // namespace
