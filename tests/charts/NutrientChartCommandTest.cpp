@@ -13,12 +13,11 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -85,11 +84,11 @@ TEST(NutrientChartCommandTest, APrintThatFailsIsSaid) {
     struct Case {
         const char* name;
         QString target; // empty: the printer's queue
-        bool noDescriptors;
+        bool busy;      // another painter holds the printer
         QString message;
     };
     const Case cases[] = {
-        {"a printer that will not start", QStringLiteral("chart.pdf"), true,
+        {"a printer that will not start", QStringLiteral("busy.pdf"), true,
          QStringLiteral("Failed to start print job.")},
         {"a folder that does not exist", QStringLiteral("no-such-folder/chart.pdf"), false,
          QStringLiteral("no-such-folder/chart.pdf\nCannot find this file.\nPlease verify that the "
@@ -114,14 +113,11 @@ TEST(NutrientChartCommandTest, APrintThatFailsIsSaid) {
 
         ui.AnswerDialog([&](QDialog& d) {
             d.show();
-            rlimit old{};
-            getrlimit(RLIMIT_NOFILE, &old);
-            rlimit none = old;
-            none.rlim_cur = 0;
-            if (c.noDescriptors)
-                setrlimit(RLIMIT_NOFILE, &none);
+            QPainter other;
+            if (c.busy)
+                other.begin(&printer);
             d.findChild<QPushButton*>(QStringLiteral("printButton"))->click();
-            setrlimit(RLIMIT_NOFILE, &old);
+            other.end();
             return int(QDialog::Rejected);
         });
         ui.AnswerPrint(true);

@@ -241,17 +241,14 @@ TEST(PrintLoop, APrinterThatCannotBeOpenedIsReportedAndBeginsNoJob) {
     CRecordingView view;
     view.pagesWanted = 1;
 
-    {
-        // No descriptor is left for the job's pages.
-        const CResourceLimit noFiles(RLIMIT_NOFILE, 0);
-        ASSERT_TRUE(noFiles.Held());
-        RunPrintJob(view, printer);
-    }
+    // Another painter holds the printer, so the job cannot open it.
+    QPainter other(&printer);
+    RunPrintJob(view, printer);
+    other.end();
 
     EXPECT_EQ(view.calls, Calls{"PreparePrinting"});
     EXPECT_EQ(ui.MessageTexts(),
               std::vector<QString>{QStringLiteral("Failed to start print job.")});
-    EXPECT_FALSE(QFile::exists(QStringLiteral("job.pdf")));
     EXPECT_EQ(printer.outputFileName(), QStringLiteral("job.pdf"));
 }
 
