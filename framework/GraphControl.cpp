@@ -2,6 +2,7 @@
 
 #include "framework/LayerQStrings.h"
 #include "framework/ModalUi.h"
+#include "framework/PrintJob.h"
 #include "framework/WinApp.h"
 #include "framework/core/StringIds.h"
 
@@ -153,9 +154,9 @@ void CGraphControl::Print() {
     QPrinter& printer = app->GetPrinter();
     if (!ModalUi().PrintDialog(window(), printer))
         return;
-    printer.setDocName(m_strTitle);
+    CPrintJob job(printer, m_strTitle);
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!job.Begin(painter)) {
         // As File > Print says it: a printer that will not start is never silent.
         ModalUi().MessageBox(this, framework::LoadQString(IDP_FAILED_TO_START_PRINT),
                              MsgIcon::Exclamation, MsgButtons::Ok);
@@ -168,4 +169,5 @@ void CGraphControl::Print() {
     const QRectF target(0, 0, page.width(), std::min(height, page.height()));
     m_pView->render(&painter, target, m_pView->viewport()->rect(), Qt::KeepAspectRatio);
     painter.end();
+    job.Finish(this);
 }

@@ -3,6 +3,7 @@
 #include "framework/LayerQStrings.h"
 #include "framework/ModalUi.h"
 #include "framework/PrintInfo.h"
+#include "framework/PrintJob.h"
 #include "framework/View.h"
 #include "framework/core/Document.h"
 #include "framework/core/StringIds.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -70,18 +70,21 @@ void RunPrintJob(CView& view, QPrinter& printer) {
     if (!view.OnPreparePrinting(&info))
         return;
 
+    const QString title = DocumentTitle(view);
+    CPrintJob job(printer, title);
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!job.Begin(painter)) {
         ModalUi().MessageBox(&view, framework::LoadQString(IDP_FAILED_TO_START_PRINT),
                              MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    CPrintingDialog dialog(view.window(), DocumentTitle(view));
+    CPrintingDialog dialog(view.window(), title);
     // Modeless, but the windows under it take no input while the pages go out.
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
 
     view.OnBeginPrinting(&painter, &info);
+    bool bBroken = false;
     for (info.m_nCurPage = 1;; ++info.m_nCurPage) {
         dialog.ShowPage(info.m_nCurPage);
         // Lets the dialog show and take a click on Cancel between pages.
@@ -91,16 +94,21 @@ void RunPrintJob(CView& view, QPrinter& printer) {
         view.OnPrepareDC(&painter, &info);
         if (!info.m_bContinuePrinting)
             break;
-        if (info.m_nCurPage > 1 && !printer.newPage())
+        if (info.m_nCurPage > 1 && !printer.newPage()) {
+            bBroken = true;
             break;
+        }
         info.m_rectDraw = QRect(0, 0, printer.width(), printer.height());
         view.OnPrint(&painter, &info);
     }
     view.OnEndPrinting(&painter, &info);
-    const bool aborted = dialog.Cancelled() && printer.abort();
     painter.end();
-    // Qt's PDF output cannot abort: the pages so far are written when the painter ends, so
-    // the file is taken away again.
-    if (dialog.Cancelled() && !aborted && !printer.outputFileName().isEmpty())
-        QFile::remove(printer.outputFileName());
+    dialog.hide();
+    // A cancelled job is given up: none of its pages reach the printer or the file; nor do
+    // those of a job that could not go on.
+    if (bBroken)
+        ModalUi().MessageBox(&view, framework::LoadQString(IDP_FAILED_TO_START_PRINT),
+                             MsgIcon::Exclamation, MsgButtons::Ok);
+    else if (!dialog.Cancelled())
+        job.Finish(&view);
 }

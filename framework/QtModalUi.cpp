@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
@@ -17,8 +19,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStyleHints>
@@ -83,6 +86,40 @@ private:
 
     PopupPress m_openedBy;
     Qt::MouseButtons m_taken;
+};
+
+// Qt's print dialog, started on the printer its printer was last set to. Qt's own starts on
+// the system's default printer when its printer prints into a file (and sets the printer to
+// that default as it is made), so that confirming it unchanged would send the job to that
+// printer instead of the file chosen before.
+class CPrintDialog : public QPrintDialog {
+public:
+    CPrintDialog(QPrinter& printer, QWidget* owner)
+        : CPrintDialog(printer, owner,
+                       printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                     : QString()) {}
+
+protected:
+    // The file entry is the printer list's last; it is there only once the dialog shows.
+    void showEvent(QShowEvent* event) override {
+        QPrintDialog::showEvent(event);
+        if (m_strFile.isEmpty())
+            return;
+        auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers && file) {
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(m_strFile);
+        }
+        m_strFile.clear();
+    }
+
+private:
+    // file: the PDF file the printer prints into, read before Qt's dialog changes the printer.
+    CPrintDialog(QPrinter& printer, QWidget* owner, QString file)
+        : QPrintDialog(&printer, owner), m_strFile(std::move(file)) {}
+
+    QString m_strFile;
 };
 
 QWidget* OwnerOr(QWidget* owner) {
@@ -223,12 +260,22 @@ std::optional<QFont> CQtModalUi::ChooseFont(QWidget* owner, const QFont& initial
 }
 
 bool CQtModalUi::PrintDialog(QWidget* owner, QPrinter& printer) {
-    QPrintDialog dialog(&printer, OwnerOr(owner));
+    CPrintDialog dialog(printer, OwnerOr(owner));
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool CQtModalUi::PrintSetupDialog(QWidget* owner, QPrinter& printer) {
-    QPageSetupDialog dialog(&printer, OwnerOr(owner));
+    // The print dialog's printer part: the printer, and behind its Properties the paper,
+    // orientation and margins; OK keeps them on the printer for the next jobs.
+    CPrintDialog dialog(printer, OwnerOr(owner));
+    dialog.setWindowTitle(framework::LoadQString(IDS_PRINT_SETUP_TITLE));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Its OK button keeps the choice and prints nothing: it has no printer's picture.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(framework::LoadQString(IDS_PRINT_SETUP_OK));
+            ok->setIcon(QIcon());
+        }
     return dialog.exec() == QDialog::Accepted;
 }
 

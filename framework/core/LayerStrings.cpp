@@ -86,6 +86,8 @@ constexpr StringEntry kStrings[] = {
     // Printing.
     {IDP_FAILED_TO_START_PRINT, "Failed to start print job."},
     {IDS_PRINTING_PAGE, "Printing %1\nPage %2"},
+    {IDS_PRINT_SETUP_TITLE, "Print Setup"},
+    {IDS_PRINT_SETUP_OK, "OK"},
 };
 static_assert(res::StrictlyIncreasing(kStrings),
               "string numbers must be in increasing order for the search");

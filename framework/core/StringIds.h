@@ -51,6 +51,8 @@ inline constexpr unsigned IDS_INDICATOR_NUM = 61721;
 inline constexpr unsigned IDS_INDICATOR_SCRL = 61722;
 
 // Printing: the job could not start; the cancel dialog's line while a page goes out (%1 the
-// document, %2 the page).
+// document, %2 the page); the print setup dialog's title and its button that keeps the choice.
 inline constexpr unsigned IDP_FAILED_TO_START_PRINT = 61723;
 inline constexpr unsigned IDS_PRINTING_PAGE = 61724;
+inline constexpr unsigned IDS_PRINT_SETUP_TITLE = 61725;
+inline constexpr unsigned IDS_PRINT_SETUP_OK = 61726;

@@ -1,7 +1,9 @@
 #include "tests/support/FakeModalUi.h"
+#include "tests/support/FakePrintSpooler.h"
 #include "tests/view/DayWindows.h"
 
 #include "charts/MealChartDlg.h"
+#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/GraphControl.h"
 #include "framework/Profile.h"
@@ -9,6 +11,9 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -72,13 +77,65 @@ TEST(NutrientChartCommandTest, PrintsTheChartToTheApplicationsPrinter) {
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
 }
 
-TEST(NutrientChartCommandTest, APrinterThatWillNotStartIsSaid) {
+// A chart that cannot be printed is never silent: a printer that will not start says so,
+// a file that cannot be written says why with the save message, a queue that refuses the
+// job gives its reason; no file is left behind.
+TEST(NutrientChartCommandTest, APrintThatFailsIsSaid) {
+    struct Case {
+        const char* name;
+        QString target; // empty: the printer's queue
+        bool busy;      // another painter holds the printer
+        QString message;
+    };
+    const Case cases[] = {
+        {"a printer that will not start", QStringLiteral("busy.pdf"), true,
+         QStringLiteral("Failed to start print job.")},
+        {"a folder that does not exist", QStringLiteral("no-such-folder/chart.pdf"), false,
+         QStringLiteral("no-such-folder/chart.pdf\nCannot find this file.\nPlease verify that the "
+                        "correct path and file name are given.")},
+        {"a full disk", QStringLiteral("/dev/full"), false,
+         QStringLiteral("Destination disk drive is full.")},
+        {"a queue that refuses the job", QString(), false,
+         QStringLiteral("Destination \"pdf\" is not accepting jobs.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.target == "/dev/full" && !QFile::exists(c.target))
+            continue;
+        FakeModalUi ui;
+        FakePrintSpooler spooler;
+        spooler.refuseWith = "Destination \"pdf\" is not accepting jobs.";
+        DayWindows windows;
+        windows.Open();
+        QPrinter& printer = CWinApp::Instance()->GetPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(c.target);
+
+        ui.AnswerDialog([&](QDialog& d) {
+            d.show();
+            QPainter other;
+            if (c.busy)
+                other.begin(&printer);
+            d.findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+            other.end();
+            return int(QDialog::Rejected);
+        });
+        ui.AnswerPrint(true);
+        ui.AnswerMessageBox(MsgResult::Ok);
+        EXPECT_TRUE(RouteCommand(ID_VIEW_NUTRIENT_CHART));
+        EXPECT_EQ(ui.MessageTexts(), std::vector<QString>{c.message});
+        EXPECT_FALSE(QFile::exists(QStringLiteral("chart.pdf")));
+        EXPECT_TRUE(spooler.jobs.empty());
+    }
+}
+
+TEST(NutrientChartCommandTest, TheChartGoesToThePrintersQueueNamedAfterItsTitle) {
     FakeModalUi ui;
+    FakePrintSpooler spooler;
     DayWindows windows;
     windows.Open();
     QPrinter& printer = CWinApp::Instance()->GetPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QStringLiteral("no-such-folder/chart.pdf"));
+    printer.setOutputFileName(QString());
 
     ui.AnswerDialog([&](QDialog& d) {
         d.show();
@@ -86,10 +143,38 @@ TEST(NutrientChartCommandTest, APrinterThatWillNotStartIsSaid) {
         return int(QDialog::Rejected);
     });
     ui.AnswerPrint(true);
-    ui.AnswerMessageBox(MsgResult::Ok);
     EXPECT_TRUE(RouteCommand(ID_VIEW_NUTRIENT_CHART));
-    EXPECT_EQ(ui.MessageTexts(),
-              std::vector<QString>{QStringLiteral("Failed to start print job.")});
+    ASSERT_EQ(spooler.jobs.size(), 1u);
+    EXPECT_EQ(spooler.jobs[0].job.title, "Total fat Percentage from Each Meal");
+    const QByteArray bytes(reinterpret_cast<const char*>(spooler.jobs[0].pdf.data()),
+                           qsizetype(spooler.jobs[0].pdf.size()));
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+}
+
+// The printer and page chosen in Print Setup are those the chart prints on.
+TEST(NutrientChartCommandTest, TheChartPrintsOnThePrinterAndPageOfPrintSetup) {
+    FakeModalUi ui;
+    DayWindows windows;
+    windows.Open();
+    ui.AnswerPrintSetupChoosing([](QPrinter& printer) {
+        printer.setOutputFileName(QStringLiteral("setup.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    });
+    EXPECT_TRUE(RouteCommand(ID_FILE_PRINT_SETUP));
+
+    ui.AnswerDialog([&](QDialog& d) {
+        d.show();
+        d.findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+        return int(QDialog::Rejected);
+    });
+    ui.AnswerPrint(true);
+    EXPECT_TRUE(RouteCommand(ID_VIEW_NUTRIENT_CHART));
+    QFile pdf(QStringLiteral("setup.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    // A landscape Letter page is 792 by 612 points.
+    EXPECT_TRUE(pdf.readAll().contains("/MediaBox [0 0 792.000000 612.000000]"));
 }
 
 } // namespace

@@ -1,15 +1,19 @@
 // The layer's print loop: the order of the view's printing hooks, a job without a fixed
-// page count, the cancel dialog and a cancelled job.
+// page count, the cancel dialog and a cancelled job; where a job's pages go (a printer's
+// queue or a PDF file) and only when it ended well.
 
 #include "tests/support/FakeModalUi.h"
+#include "tests/support/FakePrintSpooler.h"
 
 #include "framework/PrintInfo.h"
 #include "framework/PrintLoop.h"
 #include "framework/View.h"
+#include "framework/core/Document.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -18,8 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -74,14 +85,63 @@ public:
     void OnEndPrinting(QPainter*, CPrintInfo*) override { calls.push_back("EndPrinting"); }
 };
 
-int PdfPages(const QString& path) {
+// A field of pdfinfo's report on the file at path ("Pages", "Title", ...), or "" for none.
+QString PdfInfo(const QString& path, const QString& field) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {path});
     pdfinfo.waitForFinished();
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                          .match(pdfinfo.readAllStandardOutput());
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^") + field + QStringLiteral(":\\s+(.*)$"),
+                           QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
+
+int PdfPages(const QString& path) {
+    const QString pages = PdfInfo(path, QStringLiteral("Pages"));
+    return pages.isEmpty() ? -1 : pages.toInt();
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The pages a spooler took, as a file pdfinfo can read.
+QString Saved(const FakePrintSpooler::Job& job, const QString& path) {
+    WriteAll(path.toStdString(), std::string(job.pdf.begin(), job.pdf.end()));
+    return path;
+}
+
+// A document with a title, as a day opened from its file has.
+class CTitledDocument : public CDocument {
+public:
+    explicit CTitledDocument(const std::string& path) { SetPathName(path); }
+    FileResult OnOpenDocument(const std::string&) override { return {}; }
+    FileResult OnSaveDocument(const std::string&) override { return {}; }
+};
+
+// While it lives, a resource of the process is held to a limit, put back afterwards.
+class CResourceLimit {
+public:
+    CResourceLimit(int resource, rlim_t limit) : m_nResource(resource) {
+        getrlimit(resource, &m_old);
+        rlimit held = m_old;
+        held.rlim_cur = limit;
+        m_bHeld = setrlimit(resource, &held) == 0;
+    }
+    ~CResourceLimit() { setrlimit(m_nResource, &m_old); }
+    bool Held() const { return m_bHeld; }
+
+private:
+    int m_nResource;
+    rlimit m_old{};
+    bool m_bHeld = false;
+};
 
 using Calls = std::vector<std::string>;
 
@@ -175,17 +235,169 @@ TEST(PrintLoop, ASecondJobDoesNotStartWhileOneRuns) {
 
 TEST(PrintLoop, APrinterThatCannotBeOpenedIsReportedAndBeginsNoJob) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(QStringLiteral("no-such-folder/job.pdf"));
+    printer.setOutputFileName(QStringLiteral("job.pdf"));
     FakeModalUi ui;
     ui.AnswerPrint(true).AnswerMessageBox(MsgResult::Ok);
     CRecordingView view;
     view.pagesWanted = 1;
 
+    // Another painter holds the printer, so the job cannot open it.
+    QPainter other(&printer);
     RunPrintJob(view, printer);
+    other.end();
 
     EXPECT_EQ(view.calls, Calls{"PreparePrinting"});
     EXPECT_EQ(ui.MessageTexts(),
               std::vector<QString>{QStringLiteral("Failed to start print job.")});
+    EXPECT_EQ(printer.outputFileName(), QStringLiteral("job.pdf"));
+}
+
+// A job into a PDF file writes it only when the job ended well, as a saved document is
+// written: a new file beside the old one that replaces it whole. What failed is said with
+// the save messages.
+TEST(PrintLoop, AJobReachesItsFileOnlyWhenItEndedWell) {
+    struct Case {
+        const char* name;
+        std::string target;
+        unsigned cancelOnPage;
+        std::vector<QString> messages;
+        int pdfPages; // -1: the old file stays as it was
+    };
+    const Case cases[] = {
+        {"a whole job replaces the old file", "old.pdf", 0, {}, 3},
+        {"a cancelled job leaves the old file whole", "old.pdf", 2, {}, -1},
+        {"a folder that does not exist",
+         "no-such-folder/job.pdf",
+         0,
+         {QStringLiteral("no-such-folder/job.pdf\nCannot find this file.\nPlease verify that "
+                         "the correct path and file name are given.")},
+         -1},
+        {"a full disk", "/dev/full", 0, {QStringLiteral("Destination disk drive is full.")}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string old = "%PDF an old printout";
+        if (c.target == "old.pdf")
+            WriteAll(c.target, old);
+        if (c.target == "/dev/full" && !std::filesystem::exists(c.target))
+            continue;
+        const QString target = QString::fromStdString(c.target);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(target);
+        FakeModalUi ui;
+        ui.AnswerPrint(true);
+        for (size_t i = 0; i < c.messages.size(); ++i)
+            ui.AnswerMessageBox(MsgResult::Ok);
+        CRecordingView view;
+        view.pagesWanted = 3;
+        view.cancelOnPage = c.cancelOnPage;
+
+        RunPrintJob(view, printer);
+
+        EXPECT_EQ(view.calls.back(), "EndPrinting");
+        EXPECT_EQ(ui.MessageTexts(), c.messages);
+        if (c.pdfPages >= 0) {
+            EXPECT_EQ(PdfPages(target), c.pdfPages);
+        } else if (c.target == "old.pdf") {
+            EXPECT_EQ(ReadAll(c.target), old);
+        }
+        EXPECT_FALSE(QFile::exists(QStringLiteral("no-such-folder")));
+        // The printer goes on printing into the file chosen for it.
+        EXPECT_EQ(printer.outputFileName(), target);
+        std::filesystem::remove("old.pdf");
+    }
+}
+
+// Pages that did not all reach memory (here a limit on the size of files cuts them short)
+// never reach the file: the job ends with the save message and the old file stays whole.
+TEST(PrintLoop, PagesCutShortInMemoryLeaveTheOldFileWhole) {
+    const std::string old = "%PDF an old printout";
+    WriteAll("old.pdf", old);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(QStringLiteral("old.pdf"));
+    FakeModalUi ui;
+    ui.AnswerPrint(true).AnswerMessageBox(MsgResult::Ok);
+    CRecordingView view;
+    view.pagesWanted = 3;
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const CResourceLimit small(RLIMIT_FSIZE, 2000);
+        ASSERT_TRUE(small.Held());
+        RunPrintJob(view, printer);
+    }
+
+    EXPECT_EQ(view.calls.back(), "EndPrinting");
+    EXPECT_EQ(ui.MessageTexts(), std::vector<QString>{QStringLiteral(
+                                     "An unexpected error occured while writing old.pdf.")});
+    EXPECT_EQ(ReadAll("old.pdf"), old);
+}
+
+// A job for a printer's queue goes to the print service once it ended well, named after the
+// view's document; a cancelled one sends nothing; a refusal is said.
+TEST(PrintLoop, AJobGoesToThePrintersQueueNamedAfterItsDocumentOnlyWhenItEndedWell) {
+    struct Case {
+        const char* name;
+        unsigned cancelOnPage;
+        std::optional<std::string> refuseWith;
+        std::vector<QString> messages;
+        int jobs;
+    };
+    const Case cases[] = {
+        {"a whole job", 0, std::nullopt, {}, 1},
+        {"a cancelled job", 2, std::nullopt, {}, 0},
+        {"a queue that refuses with its reason",
+         0,
+         "The printer or class is not shared.",
+         {QStringLiteral("The printer or class is not shared.")},
+         0},
+        {"a queue that refuses without a reason",
+         0,
+         "",
+         {QStringLiteral("Failed to start print job.")},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Without a file to print into, a printer prints to its queue.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        FakeModalUi ui;
+        ui.AnswerPrint(true);
+        for (size_t i = 0; i < c.messages.size(); ++i)
+            ui.AnswerMessageBox(MsgResult::Ok);
+        FakePrintSpooler spooler;
+        spooler.refuseWith = c.refuseWith;
+        CTitledDocument doc("/days/monday.lpk");
+        CRecordingView view;
+        view.SetDocument(&doc);
+        view.pagesWanted = 3;
+        view.cancelOnPage = c.cancelOnPage;
+
+        RunPrintJob(view, printer);
+
+        EXPECT_EQ(view.calls.back(), "EndPrinting");
+        EXPECT_EQ(ui.MessageTexts(), c.messages);
+        EXPECT_EQ(spooler.offered, c.cancelOnPage ? 0 : 1);
+        ASSERT_EQ(int(spooler.jobs.size()), c.jobs);
+        if (c.jobs == 1) {
+            const FakePrintSpooler::Job& job = spooler.jobs[0];
+            EXPECT_EQ(job.job.printer, printer.printerName().toStdString());
+            EXPECT_EQ(job.job.title, "monday.lpk");
+            const auto option = [&job](const std::string& name) {
+                for (const auto& [n, v] : job.job.options)
+                    if (n == name)
+                        return v;
+                return std::string("(none)");
+            };
+            EXPECT_EQ(option("media"), "A5");
+            EXPECT_EQ(option("sides"), "one-sided");
+            const QString pdf = Saved(job, QStringLiteral("queued.pdf"));
+            EXPECT_EQ(PdfPages(pdf), 3);
+            EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("monday.lpk"));
+        }
+        EXPECT_TRUE(printer.outputFileName().isEmpty());
+    }
 }
 
 } // namespace

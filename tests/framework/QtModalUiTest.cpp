@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -178,6 +183,56 @@ TEST_F(QtModalUiTest, TheSaveDialogAddsTheDefaultSuffix) {
         nullptr, "File Save As", {"Calvorin (*.lpk)", "All Files (*.*)"}, "lpk", "CV1.lpk");
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QFileInfo(*chosen).fileName(), "tuesday.lpk");
+}
+
+// Print Setup chooses the printer as well as its page, and the print dialog then starts on
+// the printer chosen: the file entry for a PDF file, with that file's name.
+TEST_F(QtModalUiTest, PrintSetupChoosesThePrinterAndThePrintDialogStartsOnIt) {
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("setup.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    QString title;
+    QString okText;
+    QStringList printers;
+    WhenModalShows([&](QWidget* w) {
+        title = w->windowTitle();
+        auto* list = w->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QPushButton* ok = w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        if (!list || !file || !ok) {
+            ADD_FAILURE() << "no printer list, file name or OK";
+            qobject_cast<QDialog*>(w)->reject();
+            return;
+        }
+        for (int i = 0; i < list->count(); ++i)
+            if (!list->itemText(i).isEmpty()) // the separator before the file entry
+                printers << list->itemText(i);
+        okText = ok->text();
+        list->setCurrentIndex(list->count() - 1);
+        file->setText(path);
+        ok->click();
+    });
+    EXPECT_TRUE(ui.PrintSetupDialog(nullptr, printer));
+    EXPECT_EQ(title, "Print Setup");
+    EXPECT_EQ(okText, "OK");
+    EXPECT_EQ(printers, QPrinterInfo::availablePrinterNames() << "Print to File (PDF)");
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), path);
+
+    QString startsOn;
+    QString startFile;
+    WhenModalShows([&](QWidget* w) {
+        startsOn = w->findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+        startFile = w->findChild<QLineEdit*>(QStringLiteral("filename"))->text();
+        // Confirmed only as it should start: another file could ask to be overwritten.
+        if (startFile == path)
+            w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        else
+            qobject_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_TRUE(ui.PrintDialog(nullptr, printer));
+    EXPECT_EQ(startsOn, "Print to File (PDF)");
+    EXPECT_EQ(startFile, path);
+    EXPECT_EQ(printer.outputFileName(), path);
 }
 
 TEST_F(QtModalUiTest, TheDialogsWriteNoSettingsFileOfTheirOwn) {

@@ -162,6 +162,14 @@ FakeModalUi& FakeModalUi::AnswerPrintSetup(bool ok) {
     return *this;
 }
 
+FakeModalUi& FakeModalUi::AnswerPrintSetupChoosing(std::function<void(QPrinter&)> choose) {
+    Answer a{Kind::PrintSetup};
+    a.ok = true;
+    a.choose = std::move(choose);
+    m_answers.push_back(std::move(a));
+    return *this;
+}
+
 FakeModalUi& FakeModalUi::AnswerPopup(const QString& itemText) {
     Answer a{Kind::Popup};
     a.itemText = itemText;
@@ -232,8 +240,10 @@ bool FakeModalUi::PrintDialog(QWidget*, QPrinter&) {
     return answer && answer->ok;
 }
 
-bool FakeModalUi::PrintSetupDialog(QWidget*, QPrinter&) {
+bool FakeModalUi::PrintSetupDialog(QWidget*, QPrinter& printer) {
     const auto answer = Take(Call{Kind::PrintSetup});
+    if (answer && answer->choose)
+        answer->choose(printer);
     return answer && answer->ok;
 }
 

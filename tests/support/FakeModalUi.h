@@ -70,6 +70,9 @@ public:
     FakeModalUi& AnswerFont(std::optional<QFont> font);
     FakeModalUi& AnswerPrint(bool ok);
     FakeModalUi& AnswerPrintSetup(bool ok);
+    // Confirms the print setup dialog after choose has set the printer up, as a user's
+    // choices in it would.
+    FakeModalUi& AnswerPrintSetupChoosing(std::function<void(QPrinter&)> choose);
     // Picks the item whose text, with or without its "&", is itemText (searched in
     // submenus too), triggering it and returning it as QMenu::exec does; an empty text
     // picks nothing, and so does a grayed item, as a click on it does.
@@ -114,6 +117,7 @@ private:
         bool ok = false;
         QString itemText;
         std::function<int(QDialog&)> run;
+        std::function<void(QPrinter&)> choose;
     };
     // The answer for call, recorded first; nullopt (after a test failure) when none awaits.
     std::optional<Answer> Take(Call call);

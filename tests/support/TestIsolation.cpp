@@ -34,6 +34,9 @@ void IsolateProcess() {
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", g_dir.c_str(), 1);
+    // The print service is looked for at a socket here, where there is none: no test lists
+    // the machine's printers or sends a job to one.
+    setenv("CUPS_SERVER", (g_dir + "/no-print-service").c_str(), 1);
     if (chdir(work.c_str()) != 0) {
         std::perror("chdir");
         std::exit(2);

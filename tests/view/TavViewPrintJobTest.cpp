@@ -1,0 +1,134 @@
+// A day's print job as it leaves the program: named after the day's file name, sent to a
+// printer's queue only when it ended well, on the printer and page that Print Setup chose.
+
+#include "tests/support/FakePrintSpooler.h"
+#include "tests/view/DayPrinting.h"
+
+#include "framework/CommandIds.h"
+#include "framework/MDIFrameWnd.h"
+#include "model/TavDoc.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <fstream>
+
+namespace {
+
+// A field of pdfinfo's report on the file at path ("Title", "Page size", ...), or "".
+QString PdfInfo(const QString& path, const QString& field) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    pdfinfo.waitForFinished();
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^") + field + QStringLiteral(":\\s+(.*)$"),
+                           QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The pages a spooler took, as a file pdfinfo and pdftotext can read.
+QString Saved(const FakePrintSpooler::Job& job, const QString& path) {
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(job.pdf.data()), std::streamsize(job.pdf.size()));
+    return path;
+}
+
+class DayPrintJob : public DayPrinting {
+public:
+    // A day of several pages, as if opened from /days/monday.lpk.
+    void OpenMonday() {
+        std::array<CMeal, NUM_MEALS> meals{};
+        meals[BREAKFAST] = Entries(150);
+        meals[DINNER] = Entries(100);
+        Open(meals);
+        days.ActiveDoc()->SetPathName("/days/monday.lpk");
+    }
+
+    FakePrintSpooler spooler;
+};
+
+TEST_F(DayPrintJob, AJobIsNamedAfterTheDaysFileNameInThePdfAndInTheQueue) {
+    OpenMonday();
+    Print("monday.pdf");
+    EXPECT_EQ(PdfInfo("monday.pdf", "Title"), "monday.lpk");
+
+    // No file: the job goes to the printer's queue.
+    Print(QString());
+    ASSERT_EQ(spooler.jobs.size(), 1u);
+    EXPECT_EQ(spooler.jobs[0].job.title, "monday.lpk");
+    const QString queued = Saved(spooler.jobs[0], "queued.pdf");
+    EXPECT_EQ(PdfInfo(queued, "Title"), "monday.lpk");
+    EXPECT_EQ(PdfPages(queued), PdfPages("monday.pdf"));
+}
+
+TEST_F(DayPrintJob, ACancelledJobSendsNothingToThePrinterAndTheNextJobSendsTheWholeDay) {
+    OpenMonday();
+    Print("reference.pdf");
+    const int pages = PdfPages("reference.pdf");
+    ASSERT_GE(pages, 3);
+
+    CCancellingView::cancelOnPage = 2;
+    CCancellingView::cancelled = false;
+    Print(QString());
+    CCancellingView::cancelOnPage = 0;
+    EXPECT_TRUE(CCancellingView::cancelled);
+    EXPECT_EQ(spooler.offered, 0);
+
+    Print(QString());
+    ASSERT_EQ(spooler.jobs.size(), 1u);
+    const QString whole = Saved(spooler.jobs[0], "whole.pdf");
+    EXPECT_EQ(PdfPages(whole), pages);
+    EXPECT_TRUE(PageText(whole, pages).endsWith(CAUTION));
+}
+
+TEST_F(DayPrintJob, AQueueThatRefusesTheJobIsSaid) {
+    struct Case {
+        const char* name;
+        std::string reason;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the service's reason", "Destination \"pdf\" is not accepting jobs.",
+         "Destination \"pdf\" is not accepting jobs."},
+        {"no reason", "", "Failed to start print job."},
+    };
+    OpenMonday();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spooler.refuseWith = c.reason;
+        const size_t before = ui.MessageTexts().size();
+        app.GetPrinter().setOutputFileName(QString());
+        ui.AnswerPrint(true).AnswerMessageBox(MsgResult::Ok);
+        days.Frame()->GetCommandAction(ID_FILE_PRINT)->trigger();
+        ASSERT_EQ(ui.MessageTexts().size(), before + 1);
+        EXPECT_EQ(ui.MessageTexts().back(), c.message);
+    }
+    EXPECT_TRUE(spooler.jobs.empty());
+}
+
+TEST_F(DayPrintJob, ThePrinterAndPageOfPrintSetupAreThoseOfTheNextJobs) {
+    OpenMonday();
+    ui.AnswerPrintSetupChoosing([](QPrinter& printer) {
+        printer.setOutputFileName(QStringLiteral("setup.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    });
+    days.Frame()->GetCommandAction(ID_FILE_PRINT_SETUP)->trigger();
+
+    for (const char* job : {"first", "second"}) {
+        SCOPED_TRACE(job);
+        QFile::remove("setup.pdf");
+        ui.AnswerPrint(true);
+        days.Frame()->GetCommandAction(ID_FILE_PRINT)->trigger();
+        EXPECT_TRUE(PdfInfo("setup.pdf", "Page size").startsWith("792 x 612 pts (letter)"))
+            << PdfInfo("setup.pdf", "Page size").toStdString();
+    }
+}
+
+} // namespace
