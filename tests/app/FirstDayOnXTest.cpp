@@ -3,11 +3,13 @@
 #include "tests/app/StartedApp.h"
 
 #include "framework/MDIChildWnd.h"
+#include "framework/View.h"
 #include "tests/app/XSessionTestMain.h"
 #include "view/ViewLayout.h"
 
 #include <QRegion>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,25 @@ TEST(FirstDayOnXTest, TheWholeBandLiesInsideTheDayWindowAboveTheStatusBar) {
         SCOPED_TRACE(r.bottom());
         EXPECT_TRUE((QRegion(r) - view->visibleRegion()).isEmpty());
         EXPECT_LT(view->mapTo(frame, r.bottomLeft()).y(), frame->statusBar()->geometry().top());
+    }
+}
+
+// With the narrow letters of this system's font, nine average characters leave too little
+// room for the two bitmap buttons side by side at the top of the food list: each pair stands
+// in two cells an icon wide, and both cells must lie inside the view.
+TEST(FirstDayOnXTest, BothCellsOfEachBitmapButtonPairLieInsideTheView) {
+    StartedApp s({});
+    ASSERT_TRUE(s.started);
+    CMDIFrameWnd* frame = s.Frame();
+    ASSERT_NE(frame->MDIGetActive(), nullptr);
+    const QWidget* view = frame->MDIGetActive()->GetView();
+    const int icon = view->style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, view);
+    for (const char* name : {"reverseButton", "localButton", "sortDownButton"}) {
+        SCOPED_TRACE(name);
+        const auto* button = view->findChild<const QWidget*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_LE(button->x() + icon, view->width());
+        EXPECT_TRUE(view->rect().contains(button->geometry()));
     }
 }
 

@@ -13,6 +13,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +40,27 @@ TEST_F(ViewLayoutInWindows, TheFirstMaximisedWindowFixesTheLayout) {
     // The band reaches the bottom right corner of the maximised window's client area.
     EXPECT_EQ(g_viewLayout.band.right, view.width());
     EXPECT_EQ(g_viewLayout.band.bottom, view.height());
-    EXPECT_EQ(g_viewLayout.eatButton.Width(), 9 * metrics.averageCharWidth());
+    // Nine average characters, unless the two bitmap buttons side by side need more.
+    const int icon = view.style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, &view);
+    EXPECT_EQ(g_viewLayout.eatButton.Width(),
+              std::max(9 * metrics.averageCharWidth(), 2 * icon - lh / 2));
+}
+
+// Each pair of bitmap buttons stands in two cells an icon wide, the second button at the
+// second cell's left: both cells lie inside the view, so the second button shows whole and
+// as far from the view's edge as from the first.
+TEST_F(ViewLayoutInWindows, BothCellsOfEachBitmapButtonPairLieInsideTheView) {
+    CTavView& view = windows.Open();
+    ViewControls c(view);
+    const int icon = view.style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, &view);
+    for (auto [first, second] : {std::pair{c.normalButton, c.reverseButton},
+                                 {c.globalButton, c.localButton},
+                                 {c.sortUpButton, c.sortDownButton}}) {
+        SCOPED_TRACE(second->objectName().toStdString());
+        EXPECT_EQ(second->x(), first->x() + icon);
+        EXPECT_LE(second->x() + icon, view.width());
+        EXPECT_TRUE(view.rect().contains(second->geometry()));
+    }
 }
 
 TEST_F(ViewLayoutInWindows, ControlsStandInTheirRectangles) {
