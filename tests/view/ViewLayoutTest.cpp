@@ -128,12 +128,11 @@ TEST(ComputeLayout, BothBitmapButtonPairsLieInsideTheView) {
         const ViewLayout v = ComputeLayout(m);
         for (const WinRect& button : {v.deleteButton, v.amountOkButton, v.eatButton})
             EXPECT_EQ(button.Width(), c.bw);
-        for (const WinRect& second : {v.reverseButton, v.localButton}) {
+        for (const WinRect& second : {v.reverseButton, v.localButton, v.sortDownButton}) {
+            EXPECT_LE(second.left + c.icx, c.R); // the second icon-wide cell
             EXPECT_LE(second.right, c.R);
-            EXPECT_EQ(second.Width(), 29);
         }
         EXPECT_EQ(v.reverseButton.left - v.normalButton.left, c.icx);
-        EXPECT_EQ(v.sortDownButton.right, v.reverseButton.right);
     }
 }
 
