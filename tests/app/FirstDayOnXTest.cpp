@@ -24,7 +24,7 @@ TEST(FirstDayOnXTest, TheWholeBandLiesInsideTheDayWindowAboveTheStatusBar) {
     // The day as it was laid out: the band's right and bottom edges are the view's.
     const QSize laidOut(v.band.right, v.band.bottom);
     const auto activeViewSize = [frame] {
-        return frame->MDIGetActive() ? frame->MDIGetActive()->widget()->size() : QSize();
+        return frame->MDIGetActive() ? frame->MDIGetActive()->GetView()->size() : QSize();
     };
     // A window manager frames the window and gives it less than the screen; it may answer
     // late, under load much later than a quiet display would, so wait for the settled state.
@@ -38,7 +38,7 @@ TEST(FirstDayOnXTest, TheWholeBandLiesInsideTheDayWindowAboveTheStatusBar) {
     EXPECT_EQ(frame->frameGeometry() != frame->geometry(), WithWindowManager());
     ASSERT_NE(frame->MDIGetActive(), nullptr);
     EXPECT_EQ(activeViewSize(), laidOut);
-    const QWidget* view = frame->MDIGetActive()->widget();
+    const QWidget* view = frame->MDIGetActive()->GetView();
 
     const int last = NUM_BAND_ROWS - 1; // Cholesterol
     const QRect cholesterol = v.rowLabel[last].ToQRect().united(v.unitCell[last].ToQRect());
