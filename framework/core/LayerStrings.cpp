@@ -26,6 +26,10 @@ constexpr StringEntry kStrings[] = {
     // A file message of the layer's beyond the standard ones below.
     {IDP_FILE_FOLDER_READ_ONLY, "Unable to write to %1, its folder is read-only."},
 
+    // Messages counted into a message box of their kind while it was shown.
+    {IDS_ONE_MORE_MESSAGE, "One more message like this one came while it was shown."},
+    {IDS_MORE_MESSAGES, "%1 more messages like this one came while it was shown."},
+
     // Status-bar prompts of the standard commands that every program words the same.
     {ID_FILE_NEW, "Create a new document"},
     {ID_FILE_OPEN, "Open an existing document"},
