@@ -1,9 +1,13 @@
 #include "app/HelpTopics.h"
 
+#include "charts/MealChartDlg.h"
 #include "framework/CommandIds.h"
+#include "framework/MDIChildWnd.h"
 #include "res/HelpResources.h"
 #include "res/Icons.h"
 #include "res/ResourceIds.h"
+#include "view/TavView.h"
+#include "view/ViewLayout.h"
 
 #include <QFile>
 
@@ -54,7 +58,42 @@ constexpr CommandTopic kCommandTopics[] = {
     {ID_NEXT_PANE, ID_PREV_PANE, "keyboard#panes"},
 };
 
+// The day window's controls, by the object names the view gives them.
+struct ControlTopic {
+    const char* objectName;
+    const char* topic;
+};
+
+constexpr ControlTopic kDayControlTopics[] = {
+    {"mealCombo", HELP_TOPIC_MEAL_CHOOSER},      {"entryList", HELP_TOPIC_ENTRY_LIST},
+    {"deleteButton", HELP_TOPIC_DELETE_BUTTON},  {"amountEdit", HELP_TOPIC_AMOUNT},
+    {"amountOkButton", HELP_TOPIC_AMOUNT},       {"groupCombo", HELP_TOPIC_GROUP_CHOOSER},
+    {"searchEdit", HELP_TOPIC_SEARCH_FIELD},     {"foodList", HELP_TOPIC_FOOD_LIST},
+    {"eatButton", HELP_TOPIC_EAT_BUTTON},        {"normalButton", HELP_TOPIC_ORDER_BUTTONS},
+    {"reverseButton", HELP_TOPIC_ORDER_BUTTONS}, {"globalButton", HELP_TOPIC_GLOBAL_SEARCH},
+    {"localButton", HELP_TOPIC_LOCAL_SEARCH},    {"sortUpButton", HELP_TOPIC_SORT_BUTTONS},
+    {"sortDownButton", HELP_TOPIC_SORT_BUTTONS},
+};
+
 } // namespace
+
+QString HelpTopicForControl(const QWidget* widget, QPoint globalPos) {
+    if (const auto* view = qobject_cast<const CTavView*>(widget)) {
+        const bool onBand = g_viewLayout.band.ToQRect().contains(view->mapFromGlobal(globalPos));
+        return QString::fromLatin1(onBand ? HELP_TOPIC_ANALYSIS_BAND : HELP_TOPIC_QUICK_INPUT);
+    }
+    if (qobject_cast<const CTavView*>(widget->parentWidget())) {
+        for (const ControlTopic& entry : kDayControlTopics) {
+            if (widget->objectName() == QLatin1String(entry.objectName))
+                return QString::fromLatin1(entry.topic);
+        }
+    }
+    if (qobject_cast<const CMDIChildWnd*>(widget))
+        return QString::fromLatin1(HELP_TOPIC_DAY_WINDOW);
+    if (qobject_cast<const CMealChartDlg*>(widget))
+        return QString::fromLatin1(HELP_TOPIC_CHART_DIALOG);
+    return {};
+}
 
 QString HelpTopicForCommand(unsigned commandId) {
     for (const CommandTopic& entry : kCommandTopics) {
@@ -79,6 +118,10 @@ QUrl HelpTopicUrl(const QString& topic) {
 }
 
 HelpManual TavHelpManual() {
-    return {HelpTopicForCommand, HelpTopicUrl, QString::fromLatin1(HELP_TOPIC_INDEX),
-            QString::fromLatin1(HELP_TOPIC_USING_HELP), TavProgramIcon()};
+    return {HelpTopicForCommand,
+            HelpTopicUrl,
+            QString::fromLatin1(HELP_TOPIC_INDEX),
+            QString::fromLatin1(HELP_TOPIC_USING_HELP),
+            TavProgramIcon(),
+            HelpTopicForControl};
 }

@@ -2,8 +2,11 @@
 
 #include "framework/HelpManual.h"
 
+#include <QPoint>
 #include <QString>
 #include <QUrl>
+
+class QWidget;
 
 // The program's manual: the topics of its commands, windows and controls (a page and, after
 // a "#", a place on it: "meal-editing#amount"), and where the pages are.
@@ -36,6 +39,12 @@ inline constexpr char HELP_TOPIC_STARTUP_NOTICE[] = "startup-notice";
 // The topic of a command (any framework command and every command of the menus and the
 // toolbar), or an empty string for a number that is not a command.
 QString HelpTopicForCommand(unsigned commandId);
+
+// The topic of a window or control of the program that names none itself, at globalPos: each
+// control of a day window (by its object name), the day's background (where a press is quick
+// input) and its analysis band, the day's child window, and the chart dialog; an empty string
+// for anything else.
+QString HelpTopicForControl(const QWidget* widget, QPoint globalPos);
 
 // The page of topic in the manual's resources (qrc:/help/PAGE.html#PLACE). A topic whose
 // page does not exist gives the index.

@@ -89,8 +89,10 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path) {
     std::unique_ptr<CDocument> doc = m_makeDocument();
     const FileResult result = doc->OnOpenDocument(fullPath);
     if (!result.ok()) {
+        // Of one kind whatever the file, so that a burst of them (days handed over by
+        // later starts) is counted into one box.
         ModalUi().MessageBox(nullptr, QString::fromStdString(FileErrorMessage(result, fullPath)),
-                             MsgIcon::Exclamation, MsgButtons::Ok);
+                             MsgIcon::Exclamation, MsgButtons::Ok, FileErrorMessageId(result));
         return nullptr;
     }
     doc->SetPathName(fullPath);

@@ -18,11 +18,17 @@ QString HelpManual::TopicForAction(const QAction* action) const {
     return ok && topicForCommand ? topicForCommand(id) : QString();
 }
 
-QString HelpTopicForWidget(const QWidget* widget) {
+QString HelpManual::TopicForWidget(const QWidget* widget, QPoint globalPos) const {
     for (; widget; widget = widget->parentWidget()) {
-        const QString topic = widget->property(HELP_TOPIC_PROPERTY).toString();
+        QString topic = widget->property(HELP_TOPIC_PROPERTY).toString();
+        if (topic.isEmpty() && topicForWidget)
+            topic = topicForWidget(widget, globalPos);
         if (!topic.isEmpty())
             return topic;
     }
     return {};
+}
+
+QString HelpTopicForWidget(const QWidget* widget) {
+    return HelpManual().TopicForWidget(widget, QPoint());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPoint>
 #include <QString>
 #include <QUrl>
 
@@ -10,8 +11,9 @@ class QAction;
 class QWidget;
 
 // Help topics name a page of the program's manual and, after a "#", a place on it. A window
-// or control names its topic in the property HELP_TOPIC_PROPERTY; a control without one has
-// the topic of the nearest parent with one.
+// or control names its topic in the property HELP_TOPIC_PROPERTY, or the program's manual
+// gives it (HelpManual::topicForWidget); a control without one has the topic of the nearest
+// parent with one.
 inline constexpr char HELP_TOPIC_PROPERTY[] = "helpTopic";
 // The action property (or, failing it, the action's data) holding a menu item's or
 // toolbar button's command number, whose topic is that of the command.
@@ -31,11 +33,19 @@ struct HelpManual {
     QString usingHelpTopic;
     // The icon of the manual's window.
     QIcon windowIcon;
+    // The topic of a window or control that names none itself, for the point of the screen
+    // asked about (a part of a window, such as a band it draws, may have a topic of its
+    // own); an empty string for one that has none. May be empty.
+    std::function<QString(const QWidget* widget, QPoint globalPos)> topicForWidget;
 
     // The topic an action names itself (HELP_TOPIC_PROPERTY) or that of its command; empty
     // when it has neither.
     QString TopicForAction(const QAction* action) const;
+    // The topic of widget at globalPos: that of widget, else of its nearest parent (a
+    // window's owner too), that names one or that topicForWidget gives one; empty when
+    // none has one.
+    QString TopicForWidget(const QWidget* widget, QPoint globalPos) const;
 };
 
-// The topic of widget or of its nearest parent that names one; empty when none does.
+// The topic of widget or of its nearest parent that names one itself; empty when none does.
 QString HelpTopicForWidget(const QWidget* widget);

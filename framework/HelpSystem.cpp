@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWindow>
 
 #include <utility>
 
@@ -49,7 +51,7 @@ QString CHelpSystem::TopicAt(QWidget* widget, QPoint pos) const {
         if (!topic.isEmpty())
             return topic;
     }
-    return OrIndex(HelpTopicForWidget(widget));
+    return OrIndex(m_manual.TopicForWidget(widget, widget->mapToGlobal(pos)));
 }
 
 CHelpWindow* CHelpSystem::Window() const {
@@ -69,15 +71,25 @@ void CHelpSystem::ShowTopicForCommand(unsigned commandId) {
 }
 
 void CHelpSystem::ShowHelpForFocus() {
-    QString topic = HelpTopicForWidget(QApplication::focusWidget());
+    // The focused control is asked about as a whole.
+    const auto topicOf = [this](const QWidget* w) {
+        return w ? m_manual.TopicForWidget(w, w->mapToGlobal(w->rect().center())) : QString();
+    };
+    QString topic = topicOf(QApplication::focusWidget());
     if (topic.isEmpty())
-        topic = HelpTopicForWidget(QApplication::activeWindow());
+        topic = topicOf(QApplication::activeWindow());
     ShowTopic(OrIndex(topic));
 }
 
 void CHelpSystem::ShowTopic(const QString& topic) {
     if (!m_window)
         m_window = new CHelpWindow(m_manual);
+    // A modal dialog takes the input of every window but its own: while one runs, the
+    // manual is made one of its windows, so that it can be read, scrolled and followed.
+    QWidget* modal = QApplication::activeModalWidget();
+    m_window->winId(); // the window's handle
+    m_window->windowHandle()->setTransientParent(modal && modal != m_window ? modal->windowHandle()
+                                                                            : nullptr);
     m_window->ShowUrl(m_manual.urlForTopic(topic));
 }
 
@@ -129,6 +141,18 @@ bool CHelpSystem::OnKeyPress(QObject* watched, QEvent* event) {
         EndContextHelp();
         ShowTopicFromMenu(OrIndex(m_manual.TopicForAction(menu->activeAction())));
         return true;
+    }
+    // The frame's keys do not reach a dialog's window: F1 and Shift+F1 are seen to here.
+    if (!menu && key->key() == Qt::Key_F1 && watched->isWidgetType() &&
+        qobject_cast<QDialog*>(static_cast<QWidget*>(watched)->window())) {
+        if (plain) {
+            ShowHelpForFocus();
+            return true;
+        }
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            BeginContextHelp();
+            return true;
+        }
     }
     if (!m_contextHelp)
         return false;

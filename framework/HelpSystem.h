@@ -15,8 +15,9 @@ class QWidget;
 // The program's help: the manual's window, the topic of a command or control, and context
 // help, in which the next click on a control, menu item or toolbar button shows its topic
 // instead of acting. One object serves the whole program; it watches the application's
-// events for context help and for F1 in an open menu (which the menu keeps from the
-// shortcuts).
+// events for context help, for F1 in an open menu (which the menu keeps from the
+// shortcuts), and for F1 and Shift+F1 in a dialog (whose window the frame's keys do not
+// reach): there they do what they do in the frame.
 class CHelpSystem : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +33,8 @@ public:
     void ShowTopicForCommand(unsigned commandId);
     // F1: the topic of the focused control, else of the active window, else the index.
     void ShowHelpForFocus();
-    // A topic of the manual.
+    // A topic of the manual. Shown while a modal dialog runs, the manual's window belongs
+    // to that dialog, which would otherwise take all its input.
     void ShowTopic(const QString& topic);
 
     // Shift+F1: the pointer becomes the question-mark arrow until the next click, whose

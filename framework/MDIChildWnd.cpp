@@ -1,5 +1,7 @@
 #include "framework/MDIChildWnd.h"
 
+#include "framework/FormScrollArea.h"
+
 #include "framework/MDIFrameWnd.h"
 #include "framework/View.h"
 #include "framework/core/Document.h"
@@ -9,7 +11,8 @@
 CMDIChildWnd::CMDIChildWnd(std::unique_ptr<CDocument> doc, CView* view, CDocTemplate& docTemplate)
     : m_pDocument(std::move(doc)), m_pView(view), m_docCmdTarget(*m_pDocument, *this, docTemplate) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(view);
+    // A window smaller than its view scrolls it, as a form does.
+    setWidget(new CFormScrollArea(view));
     OnUpdateFrameTitle();
 }
 

@@ -10,8 +10,9 @@ class CDocTemplate;
 class CDocument;
 class CView;
 
-// A document's child window in the main frame: it holds the document and its one view, and
-// closing it (File Close, F4 or its close box) asks to save a modified document first.
+// A document's child window in the main frame: it holds the document and its one view (in a
+// CFormScrollArea, so that a window smaller than the view scrolls it), and closing it (File
+// Close, F4 or its close box) asks to save a modified document first.
 class CMDIChildWnd : public QMdiSubWindow {
     Q_OBJECT
 public:

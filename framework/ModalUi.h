@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QMenu;
@@ -35,9 +37,15 @@ class IModalUi {
 public:
     virtual ~IModalUi() = default;
 
-    // A message box titled with the program's title.
-    virtual MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
-                                 MsgButtons buttons) = 0;
+    // A message box titled with the program's title. kind is the number of the message's
+    // form in the string table (a file message's, whatever the file), or 0 for a message of
+    // its own. A message with only OK that comes while a box of its kind is shown (a burst,
+    // such as the open messages of thousands of missing files that later starts hand over)
+    // is not shown over it but counted into it, which then says how many more came; it is
+    // answered OK at once. Of one kind are messages with the same icon and the same kind
+    // number, or with kind 0, the same text.
+    MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon, MsgButtons buttons,
+                         unsigned kind = 0);
     // nullopt when cancelled.
     virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& title,
                                                    const QStringList& filters) = 0;
@@ -71,6 +79,25 @@ public:
     }
     // Runs a dialog of the program (an About box, ...) modally; returns its result code.
     virtual int RunDialog(QDialog& dialog) = 0;
+
+protected:
+    // Shows one message box and returns its answer.
+    virtual MsgResult DoMessageBox(QWidget* owner, const QString& text, MsgIcon icon,
+                                   MsgButtons buttons, unsigned kind) = 0;
+    // Gives a box that DoMessageBox shows now a new text: depth 0 is the first of the boxes
+    // shown, 1 the one shown over it, and so on.
+    virtual void SetMessageBoxText(size_t depth, const QString& text) = 0;
+
+private:
+    // A message whose box is shown now, and how many of its kind came since.
+    struct ShownMessage {
+        QString text;
+        MsgIcon icon;
+        MsgButtons buttons;
+        unsigned kind;
+        int more = 0;
+    };
+    std::vector<ShownMessage> m_shown;
 };
 
 // The interface in force. Never null.

@@ -188,8 +188,8 @@ CQtModalUi::CQtModalUi() {
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
-MsgResult CQtModalUi::MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
-                                 MsgButtons buttons) {
+MsgResult CQtModalUi::DoMessageBox(QWidget* owner, const QString& text, MsgIcon icon,
+                                   MsgButtons buttons, unsigned /*kind: the box's look is one*/) {
     QMessageBox box(OwnerOr(owner));
     box.setWindowTitle(framework::LoadQString(IDS_APP_TITLE));
     // A path in the text must show as it is, never as markup.
@@ -206,6 +206,11 @@ MsgResult CQtModalUi::MessageBox(QWidget* owner, const QString& text, MsgIcon ic
     // Push buttons of message boxes show their words only.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
+    m_boxes.push_back(&box);
+    const struct Pop {
+        std::vector<QMessageBox*>& boxes;
+        ~Pop() { boxes.pop_back(); }
+    } pop{m_boxes};
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgResult::Yes;
@@ -216,6 +221,11 @@ MsgResult CQtModalUi::MessageBox(QWidget* owner, const QString& text, MsgIcon ic
     default:
         return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::Ok;
     }
+}
+
+void CQtModalUi::SetMessageBoxText(size_t depth, const QString& text) {
+    if (depth < m_boxes.size())
+        m_boxes[depth]->setText(text);
 }
 
 std::optional<QString> CQtModalUi::GetOpenFileName(QWidget* owner, const QString& title,

@@ -2,6 +2,10 @@
 
 #include "framework/ModalUi.h"
 
+#include <vector>
+
+class QMessageBox;
+
 // The modal interactions as Qt's own dialogs show them (file dialogs are Qt's, not the
 // desktop's, so that they look and behave alike everywhere). A dialog given no owner
 // belongs to the active window, else to the main frame.
@@ -12,8 +16,6 @@ public:
     // settings in the profile alone.
     CQtModalUi();
 
-    MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
-                         MsgButtons buttons) override;
     std::optional<QString> GetOpenFileName(QWidget* owner, const QString& title,
                                            const QStringList& filters) override;
     std::optional<QString> GetSaveFileName(QWidget* owner, const QString& title,
@@ -29,4 +31,13 @@ public:
     QAction* TrackPopupMenu(QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button,
                             std::optional<PopupPress> openedBy) override;
     int RunDialog(QDialog& dialog) override;
+
+protected:
+    MsgResult DoMessageBox(QWidget* owner, const QString& text, MsgIcon icon, MsgButtons buttons,
+                           unsigned kind) override;
+    void SetMessageBoxText(size_t depth, const QString& text) override;
+
+private:
+    // The message boxes shown now, the first one first.
+    std::vector<QMessageBox*> m_boxes;
 };

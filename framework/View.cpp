@@ -6,11 +6,22 @@
 #include "framework/PrintLoop.h"
 #include "framework/WinApp.h"
 
+#include <QMdiSubWindow>
+
 CView::CView(QWidget* parent) : QWidget(parent) {
     OnCommand(ID_FILE_PRINT, [this](unsigned) {
         if (CWinApp* app = CWinApp::Instance())
             RunPrintJob(*this, app->GetPrinter());
     });
+}
+
+QMdiSubWindow* CView::GetParentFrame() const {
+    // The window holds the view in a scroll area, whose viewport is the view's parent.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w))
+            return frame;
+    }
+    return nullptr;
 }
 
 bool CView::OnPreparePrinting(CPrintInfo* pInfo) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CDocument;
+class QMdiSubWindow;
 class QPainter;
 struct CPrintInfo;
 
@@ -18,6 +19,8 @@ public:
     explicit CView(QWidget* parent = nullptr);
 
     CDocument* GetDocument() const { return m_pDocument; }
+    // The child window that holds the view, or null outside one.
+    QMdiSubWindow* GetParentFrame() const;
     // Set by the document template before OnInitialUpdate.
     void SetDocument(CDocument* doc) { m_pDocument = doc; }
 

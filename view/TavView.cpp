@@ -127,7 +127,7 @@ void CTavView::OnInitialUpdate() {
 
     // Every activation of the day window gives the focus to "I &Eat", as the view's own
     // focus does, unless a click into one of its controls is what activates it.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (QMdiSubWindow* frame = GetParentFrame())
         m_pActivation = new CActivationWatch(
             frame, [this] { OnSetFocus(); }, this);
 }

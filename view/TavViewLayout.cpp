@@ -59,6 +59,8 @@ void CTavView::EnsureLayout() {
 void CTavView::CreateControls() {
     const ViewLayout& v = g_viewLayout;
     const int screenHeight = ScreenHeight();
+    // A window smaller than the layout scrolls the view, so that every control stays in reach.
+    setMinimumSize(v.Extent());
 
     const auto add = [this](QWidget* control, const char* name) {
         control->setObjectName(QLatin1String(name));

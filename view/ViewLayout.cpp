@@ -1,5 +1,7 @@
 #include "view/ViewLayout.h"
 
+#include <algorithm>
+
 ViewLayout g_viewLayout;
 bool g_bViewLayoutDone = false;
 
@@ -47,7 +49,11 @@ ViewLayout ComputeLayout(const LayoutMetrics& m) {
     const int h = lh / 2;
     const int q = h / 2;
     const int M = m.R / 2;
-    const int bw = 9 * m.cw; // "Amt. OK" and two more average characters
+    // "Amt. OK" and two more average characters, but never narrower than the two bitmap
+    // buttons at the top of the food list need: the second stands icx to the right of the
+    // first, h in from the view's right edge, and a font of narrow letters would push it
+    // past that edge.
+    const int bw = std::max(9 * m.cw, 2 * m.icx - h);
     const int T = (3 * lh) / 2 + 2 * h;
     const int L = m.B - q - 7 * lh - 2 * h;
 

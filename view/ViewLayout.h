@@ -66,6 +66,9 @@ struct ViewLayout {
 
     // The value cells of rows 0 to 4 of a value column, as one rectangle.
     WinRect ValueColumn(int column) const;
+    // The size of the area laid out, the client area of the maximised first window: the band
+    // reaches its bottom right corner and every control lies inside it.
+    QSize Extent() const { return {band.right, band.bottom}; }
 };
 
 // The layout for these metrics. Integer arithmetic, every quotient truncated.

@@ -69,3 +69,7 @@ std::string FileErrorMessage(const FileResult& result, const std::string& path) 
     const unsigned id = MessageId(result);
     return id == 0 ? std::string() : framework::FormatString1(id, path);
 }
+
+unsigned FileErrorMessageId(const FileResult& result) {
+    return MessageId(result);
+}

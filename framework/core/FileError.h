@@ -29,3 +29,5 @@ FileError FileErrorFromErrno(int err);
 
 // The message box text for a failure, %1 replaced by the path; empty for no failure.
 std::string FileErrorMessage(const FileResult& result, const std::string& path);
+// The number of that message's form in the string table, whatever the path; 0 for no failure.
+unsigned FileErrorMessageId(const FileResult& result);

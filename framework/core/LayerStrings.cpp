@@ -27,6 +27,10 @@ constexpr StringEntry kStrings[] = {
     {IDP_FILE_FOLDER_READ_ONLY, "Unable to write to %1, its folder is read-only."},
     {IDP_FILE_FOLDER_UNREADABLE, "Unable to read the folder %1."},
 
+    // Messages counted into a message box of their kind while it was shown.
+    {IDS_ONE_MORE_MESSAGE, "One more message like this one came while it was shown."},
+    {IDS_MORE_MESSAGES, "%1 more messages like this one came while it was shown."},
+
     // Status-bar prompts of the standard commands that every program words the same.
     {ID_FILE_NEW, "Create a new document"},
     {ID_FILE_OPEN, "Open an existing document"},

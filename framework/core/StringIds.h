@@ -24,6 +24,11 @@ inline constexpr unsigned IDS_HELP_BACK = 21711;
 inline constexpr unsigned IDS_HELP_FORWARD = 21712;
 inline constexpr unsigned IDS_HELP_INDEX = 21713;
 
+// The line a message box gets for the messages of its kind counted into it while it was
+// shown (%1 their number when more than one).
+inline constexpr unsigned IDS_ONE_MORE_MESSAGE = 21810;
+inline constexpr unsigned IDS_MORE_MESSAGES = 21811;
+
 // File messages (%1 the path), dialog titles and the status bar.
 inline constexpr unsigned IDP_FILE_FOLDER_READ_ONLY = 21800;
 inline constexpr unsigned IDP_FILE_FOLDER_UNREADABLE = 21801;

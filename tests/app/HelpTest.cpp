@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -27,8 +28,10 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -381,6 +384,29 @@ TEST_F(ContextHelpTest, HelpForFocusTakesTheFocusedControl) {
     EXPECT_EQ(Shown(), QUrl(QStringLiteral("qrc:/help/meal-editing.html#amount")));
 }
 
+// A modal dialog takes the input of every other window; the manual, shown while one runs,
+// is read and followed all the same. The click comes as the window system delivers it.
+TEST_F(ContextHelpTest, TheManualShownFromAModalDialogTakesInput) {
+    QDialog dialog(&window);
+    QUrl followed;
+    QTimer::singleShot(0, &dialog, [&] {
+        help.ShowIndex();
+        CHelpWindow* manual = help.Window();
+        QTextBrowser* browser = manual ? manual->findChild<QTextBrowser*>() : nullptr;
+        if (browser && QTest::qWaitForWindowExposed(manual)) {
+            QTextCursor inside = browser->document()->find(QStringLiteral("Using Help"));
+            inside.setPosition(inside.selectionStart() + 2);
+            const QPoint at =
+                browser->viewport()->mapTo(manual, browser->cursorRect(inside).center());
+            QTest::mouseClick(manual->windowHandle(), Qt::LeftButton, {}, at);
+            followed = manual->CurrentUrl();
+        }
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(followed, QUrl(QStringLiteral("qrc:/help/using-help.html")));
+}
+
 TEST(HelpWindow, OneWindowWithBackForwardAndIndex) {
     // The window's title ends in the program's name, which the program hands the layer at start.
     framework::SetProgramStrings(&ProgramString);
@@ -451,7 +477,10 @@ TEST(HelpWindow, ShowsTheManualItIsGiven) {
     const HelpManual manual{
         [](unsigned id) { return id == 7 ? QStringLiteral("print") : QString(); },
         [](const QString& topic) { return QUrl(QStringLiteral("qrc:/help/%1.html").arg(topic)); },
-        QStringLiteral("file-open"), QStringLiteral("exit"), icon};
+        QStringLiteral("file-open"),
+        QStringLiteral("exit"),
+        icon,
+        {}};
     CHelpSystem help(manual);
 
     help.ShowTopicForCommand(7);

@@ -4,12 +4,14 @@
 #include "framework/core/Document.h"
 #include "platform/InstanceChannel.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -70,6 +72,41 @@ TEST(LaterStartTest, ADayHandedOverThatCannotBeReadIsReportedAndLeavesNoWindow) 
     EXPECT_TRUE(QTest::qWaitFor([&] { return !s.ui.Calls().empty(); }, 5000));
     ASSERT_EQ(s.ui.Calls().size(), 1u);
     EXPECT_EQ(s.ui.Calls()[0].text, "Unexpected file format.");
+    EXPECT_TRUE(s.Titles().empty());
+}
+
+// Later starts hand over a burst of days that do not exist: while the first message is up,
+// the others are counted into it rather than stacked, box upon box, over it.
+TEST(LaterStartTest, ABurstOfDaysThatCannotBeOpenedLeavesOneBoxThatCountsThem) {
+    constexpr int kBurst = 4000;
+    const auto missing = [](int i) {
+        return QByteArray::fromStdString(std::filesystem::current_path().string()) + "/missing-" +
+               QByteArray::number(i) + ".lpk";
+    };
+    StartedApp s({"-e"});
+    bool allCame = false;
+    s.ui.AnswerMessageBox(MsgResult::Ok, [&] {
+        for (int i = 1; i < kBurst; ++i) {
+            ASSERT_TRUE(CInstanceChannel::SendOpen(missing(i), 5000));
+            QCoreApplication::processEvents();
+        }
+        allCame = QTest::qWaitFor(
+            [&] {
+                return s.ui.Calls()[0].shownText.contains(
+                    QStringLiteral("\n\n%1 more messages").arg(kBurst - 1));
+            },
+            5000);
+    });
+    ASSERT_TRUE(CInstanceChannel::SendOpen(missing(0), 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s.ui.Calls().empty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.ui.PendingAnswers() == 0u && allCame; }, 20000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s.ui.Calls().size(), 1u);
+    const std::string notFound = "\nCannot find this file.\n"
+                                 "Please verify that the correct path and file name are given.";
+    EXPECT_EQ(s.ui.Calls()[0].shownText.toStdString(),
+              missing(0).toStdString() + notFound + "\n\n" + std::to_string(kBurst - 1) +
+                  " more messages like this one came while it was shown.");
     EXPECT_TRUE(s.Titles().empty());
 }
 

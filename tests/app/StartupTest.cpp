@@ -2,6 +2,7 @@
 
 #include "app/SplashDlg.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/View.h"
 #include "view/ViewLayout.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ TEST(StartupTest, TheFirstDayIsLaidOutForTheClientAreaItsMaximisedWindowGets) {
     ASSERT_NE(s.Frame()->MDIGetActive(), nullptr);
     // The band spans the whole view: its right and bottom edges are the view's.
     EXPECT_EQ(QSize(g_viewLayout.band.right, g_viewLayout.band.bottom),
-              s.Frame()->MDIGetActive()->widget()->size());
+              s.Frame()->MDIGetActive()->GetView()->size());
 }
 
 // The frame's paints and the notice's showing, in the order they happen.

@@ -1,5 +1,7 @@
 #include "framework/QtModalUi.h"
 
+#include "framework/core/StringIds.h"
+
 #include "tests/framework/TestHarness.h"
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -140,6 +143,52 @@ TEST_F(QtModalUiTest, AMessageTextIsShownAsItStands) {
     });
     ui.MessageBox(nullptr, "/days/<b>bold</b>.lpk", MsgIcon::None, MsgButtons::Ok);
     EXPECT_EQ(shown, "/days/<b>bold</b>.lpk");
+}
+
+// On the screen: while a box is up, three more messages of its kind change its text and
+// show nothing; one of another kind shows over it.
+TEST_F(QtModalUiTest, MessagesOfTheShownBoxsKindAreCountedIntoItNotStacked) {
+    const auto notFound = [this](const char* path) {
+        return ui.MessageBox(nullptr, QString::fromLatin1(path) + QStringLiteral(" not found."),
+                             MsgIcon::Exclamation, MsgButtons::Ok, IDP_FILE_NOT_FOUND);
+    };
+    std::vector<MsgResult> counted;
+    QString text;
+    bool stackedOver = false;
+    WhenModalShows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        // A box shown over this one is closed at once, and counted.
+        int shownOver = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* over = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                over && over != box) {
+                ++shownOver;
+                over->reject();
+            }
+        });
+        closer.start(10);
+        for (const char* path : {"/b.lpk", "/c.lpk", "/d.lpk"})
+            counted.push_back(notFound(path));
+        closer.stop();
+        EXPECT_EQ(shownOver, 0);
+        text = box->text();
+        // The next modal to show is the other kind's box, over this one.
+        WhenModalShows([&, box](QWidget* other) {
+            stackedOver = other != box && qobject_cast<QMessageBox*>(other);
+            if (auto* otherBox = qobject_cast<QMessageBox*>(other))
+                otherBox->button(QMessageBox::Ok)->click();
+        });
+        ui.MessageBox(nullptr, "Unexpected file format.", MsgIcon::Exclamation, MsgButtons::Ok,
+                      IDP_FILE_BAD_FORMAT);
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(notFound("/a.lpk"), MsgResult::Ok);
+    EXPECT_EQ(counted, std::vector<MsgResult>(3, MsgResult::Ok));
+    EXPECT_EQ(text.toStdString(),
+              "/a.lpk not found.\n\n3 more messages like this one came while it was shown.");
+    EXPECT_TRUE(stackedOver);
 }
 
 TEST_F(QtModalUiTest, TheOpenDialogShowsItsTitleAndFiltersAndReturnsTheChosenFile) {

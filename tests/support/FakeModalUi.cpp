@@ -113,9 +113,10 @@ std::optional<FakeModalUi::Answer> FakeModalUi::Take(Call call) {
     return answer;
 }
 
-FakeModalUi& FakeModalUi::AnswerMessageBox(MsgResult result) {
+FakeModalUi& FakeModalUi::AnswerMessageBox(MsgResult result, std::function<void()> whileShown) {
     Answer a{Kind::MessageBox};
     a.result = result;
+    a.whileShown = std::move(whileShown);
     m_answers.push_back(std::move(a));
     return *this;
 }
@@ -184,15 +185,31 @@ FakeModalUi& FakeModalUi::AnswerDialog(std::function<int(QDialog&)> run) {
     return *this;
 }
 
-MsgResult FakeModalUi::MessageBox(QWidget*, const QString& text, MsgIcon icon, MsgButtons buttons) {
+MsgResult FakeModalUi::DoMessageBox(QWidget*, const QString& text, MsgIcon icon, MsgButtons buttons,
+                                    unsigned kind) {
     Call call{Kind::MessageBox};
     call.text = text;
     call.icon = icon;
     call.buttons = buttons;
+    call.messageKind = kind;
+    call.shownText = text;
+    const size_t index = m_calls.size();
     const auto answer = Take(std::move(call));
     if (!answer)
         return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    if (answer->whileShown) {
+        m_shownBoxes.push_back(index);
+        answer->whileShown();
+        m_shownBoxes.pop_back();
+    }
     return answer->result;
+}
+
+void FakeModalUi::SetMessageBoxText(size_t depth, const QString& text) {
+    if (depth < m_shownBoxes.size())
+        m_calls[m_shownBoxes[depth]].shownText = text;
+    else
+        ADD_FAILURE() << "no message box " << depth << " is shown";
 }
 
 std::optional<QString> FakeModalUi::GetOpenFileName(QWidget*, const QString& title,

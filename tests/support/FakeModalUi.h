@@ -38,9 +38,11 @@ public:
     struct Call {
         explicit Call(Kind k) : kind(k) {}
         Kind kind;
-        QString text;                        // MessageBox
+        QString text;                        // MessageBox: as asked
         MsgIcon icon = MsgIcon::None;        // MessageBox
         MsgButtons buttons = MsgButtons::Ok; // MessageBox
+        unsigned messageKind = 0;            // MessageBox: the kind number asked with
+        QString shownText;     // MessageBox: the box's last text, with the messages counted into it
         QString title;         // OpenFile, SaveFile; Dialog: the dialog's window title
         QStringList filters;   // OpenFile, SaveFile
         QString defaultSuffix; // SaveFile
@@ -63,7 +65,9 @@ public:
     FakeModalUi(const FakeModalUi&) = delete;
     FakeModalUi& operator=(const FakeModalUi&) = delete;
 
-    FakeModalUi& AnswerMessageBox(MsgResult result);
+    // whileShown, if given, runs while the box is shown, before it is answered: messages that
+    // come then are counted into it as into a box on the screen.
+    FakeModalUi& AnswerMessageBox(MsgResult result, std::function<void()> whileShown = {});
     FakeModalUi& AnswerOpenFile(std::optional<QString> path);
     FakeModalUi& AnswerSaveFile(std::optional<QString> path);
     FakeModalUi& AnswerColor(std::optional<QColor> color);
@@ -88,8 +92,6 @@ public:
     std::vector<QString> MessageTexts() const;
     size_t PendingAnswers() const { return m_answers.size(); }
 
-    MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
-                         MsgButtons buttons) override;
     std::optional<QString> GetOpenFileName(QWidget* owner, const QString& title,
                                            const QStringList& filters) override;
     std::optional<QString> GetSaveFileName(QWidget* owner, const QString& title,
@@ -106,6 +108,11 @@ public:
                             std::optional<PopupPress> openedBy) override;
     int RunDialog(QDialog& dialog) override;
 
+protected:
+    MsgResult DoMessageBox(QWidget* owner, const QString& text, MsgIcon icon, MsgButtons buttons,
+                           unsigned kind) override;
+    void SetMessageBoxText(size_t depth, const QString& text) override;
+
 private:
     struct Answer {
         explicit Answer(Kind k) : kind(k) {}
@@ -118,6 +125,7 @@ private:
         QString itemText;
         std::function<int(QDialog&)> run;
         std::function<void(QPrinter&)> choose;
+        std::function<void()> whileShown;
     };
     // The answer for call, recorded first; nullopt (after a test failure) when none awaits.
     std::optional<Answer> Take(Call call);
@@ -125,6 +133,8 @@ private:
     IModalUi* m_pPrevious;
     std::vector<Call> m_calls;
     std::deque<Answer> m_answers;
+    // The calls of the message boxes shown now, the first one first.
+    std::vector<size_t> m_shownBoxes;
 };
 
 const char* KindName(FakeModalUi::Kind kind);

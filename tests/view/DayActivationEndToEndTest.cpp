@@ -3,6 +3,7 @@
 #include "app/TavApp.h"
 #include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
+#include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "tests/support/FakeModalUi.h"
 
@@ -32,7 +33,7 @@ TEST(DayActivationEndToEnd, TileAndCascadeGiveIEatTheFocus) {
     for (unsigned id : {ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE,
                         ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ}) {
         SCOPED_TRACE(id);
-        auto* view = qobject_cast<CTavView*>(frame->GetMDIArea()->activeSubWindow()->widget());
+        auto* view = qobject_cast<CTavView*>(frame->MDIGetActive()->GetView());
         ASSERT_NE(view, nullptr);
         ViewControls c(*view);
         QTest::mouseClick(c.amountEdit, Qt::LeftButton);

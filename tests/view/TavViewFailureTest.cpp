@@ -17,10 +17,10 @@ namespace {
 // The scripted modal UI, except that the first message box fails after it has been
 // recorded: a handler that shows one fails there, as it could anywhere.
 class FirstMessageBoxFails : public FakeModalUi {
-public:
-    MsgResult MessageBox(QWidget* owner, const QString& text, MsgIcon icon,
-                         MsgButtons buttons) override {
-        const MsgResult result = FakeModalUi::MessageBox(owner, text, icon, buttons);
+protected:
+    MsgResult DoMessageBox(QWidget* owner, const QString& text, MsgIcon icon, MsgButtons buttons,
+                           unsigned kind) override {
+        const MsgResult result = FakeModalUi::DoMessageBox(owner, text, icon, buttons, kind);
         if (m_bFail) {
             m_bFail = false;
             throw std::runtime_error("no message box");

@@ -22,9 +22,7 @@ class Activation : public ::testing::Test {
 protected:
     Activation() : a(windows.Open()), b(windows.Open()) {}
 
-    static QMdiSubWindow* Frame(CTavView& view) {
-        return static_cast<QMdiSubWindow*>(view.parentWidget());
-    }
+    static QMdiSubWindow* Frame(CTavView& view) { return view.GetParentFrame(); }
     void Activate(CTavView& view) { windows.Area().setActiveSubWindow(Frame(view)); }
     // The user clicks into A's amount field and goes on later.
     void ClickIntoAmountFieldOfA() {

@@ -7,12 +7,20 @@
 #include "view/BitmapButton.h"
 #include "view/ButtonFaces.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +45,27 @@ TEST_F(ViewLayoutInWindows, TheFirstMaximisedWindowFixesTheLayout) {
     // The band reaches the bottom right corner of the maximised window's client area.
     EXPECT_EQ(g_viewLayout.band.right, view.width());
     EXPECT_EQ(g_viewLayout.band.bottom, view.height());
-    EXPECT_EQ(g_viewLayout.eatButton.Width(), 9 * metrics.averageCharWidth());
+    // Nine average characters, unless the two bitmap buttons side by side need more.
+    const int icon = view.style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, &view);
+    EXPECT_EQ(g_viewLayout.eatButton.Width(),
+              std::max(9 * metrics.averageCharWidth(), 2 * icon - lh / 2));
+}
+
+// Each pair of bitmap buttons stands in two cells an icon wide, the second button at the
+// second cell's left: both cells lie inside the view, so the second button shows whole and
+// as far from the view's edge as from the first.
+TEST_F(ViewLayoutInWindows, BothCellsOfEachBitmapButtonPairLieInsideTheView) {
+    CTavView& view = windows.Open();
+    ViewControls c(view);
+    const int icon = view.style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, &view);
+    for (auto [first, second] : {std::pair{c.normalButton, c.reverseButton},
+                                 {c.globalButton, c.localButton},
+                                 {c.sortUpButton, c.sortDownButton}}) {
+        SCOPED_TRACE(second->objectName().toStdString());
+        EXPECT_EQ(second->x(), first->x() + icon);
+        EXPECT_LE(second->x() + icon, view.width());
+        EXPECT_TRUE(view.rect().contains(second->geometry()));
+    }
 }
 
 TEST_F(ViewLayoutInWindows, ControlsStandInTheirRectangles) {
@@ -87,7 +115,7 @@ TEST_F(ViewLayoutInWindows, LaterWindowsReuseTheRectanglesWhateverTheirSize) {
     windows.Open();
     const ViewLayout first = g_viewLayout;
     CTavView& second = windows.Open();
-    second.parentWidget()->resize(400, 300);
+    second.GetParentFrame()->resize(400, 300);
     QApplication::processEvents();
     ViewControls c(second);
     EXPECT_EQ(c.foodList->geometry(), Rect(first.foodList));
@@ -99,10 +127,111 @@ TEST_F(ViewLayoutInWindows, ResizingAWindowMovesNothing) {
     CTavView& view = windows.Open();
     ViewControls c(view);
     const QRect before = c.amountOkButton->geometry();
-    view.parentWidget()->showNormal();
-    view.parentWidget()->resize(500, 400);
+    view.GetParentFrame()->showNormal();
+    view.GetParentFrame()->resize(500, 400);
     QApplication::processEvents();
     EXPECT_EQ(c.amountOkButton->geometry(), before);
+}
+
+// The scroll area between a day's window and its view, or null when there is none.
+QAbstractScrollArea* ScrollAreaOf(CTavView& view) {
+    for (QWidget* w = view.parentWidget(); w && w != view.GetParentFrame(); w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            return area;
+    }
+    return nullptr;
+}
+
+bool WhollyInSight(const QWidget* w) {
+    return !w->visibleRegion().isEmpty() && (QRegion(w->rect()) - w->visibleRegion()).isEmpty();
+}
+
+// The second of two days, in a window restored to 640 x 480 (less than the layout's
+// 1024 x 749): what is outside is scrolled into sight.
+CTavView& OpenRestoredSecondDay(DayWindows& windows) {
+    windows.Open();
+    CTavView& second = windows.Open();
+    second.GetParentFrame()->showNormal();
+    QApplication::processEvents();
+    return second;
+}
+
+TEST_F(ViewLayoutInWindows, ASmallerWindowScrollsSoEveryCornerOfTheDayComesIntoSight) {
+    CTavView& second = OpenRestoredSecondDay(windows);
+    QAbstractScrollArea* area = ScrollAreaOf(second);
+    ASSERT_NE(area, nullptr) << "the window does not scroll";
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(down->isVisible());
+    // The view keeps the layout's size, so nothing is cut off.
+    EXPECT_EQ(second.size(), g_viewLayout.Extent());
+
+    ViewControls c(second);
+    struct Case {
+        const char* name;
+        bool right;
+        bool bottom;
+        std::vector<QWidget*> controls;
+    };
+    const Case cases[] = {
+        {"top left", false, false, {c.mealCombo, c.deleteButton}},
+        {"top right", true, false, {c.groupCombo, c.eatButton, c.normalButton, c.reverseButton}},
+        {"bottom left", false, true, {c.amountEdit, c.amountOkButton}},
+        {"bottom right", true, true, {c.sortUpButton, c.sortDownButton}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        across->setValue(k.right ? across->maximum() : across->minimum());
+        down->setValue(k.bottom ? down->maximum() : down->minimum());
+        for (QWidget* control : k.controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(WhollyInSight(control));
+        }
+    }
+    // Scrolled to the bottom right, the band's last pixel shows.
+    const QRect band = g_viewLayout.band.ToQRect();
+    EXPECT_TRUE(second.visibleRegion().contains(band.bottomRight()));
+}
+
+TEST_F(ViewLayoutInWindows, TabToAControlOutOfSightScrollsItIntoSight) {
+    CTavView& second = OpenRestoredSecondDay(windows);
+    ViewControls c(second);
+    ASSERT_EQ(QApplication::focusWidget(), c.eatButton);
+    ASSERT_FALSE(WhollyInSight(c.amountEdit));
+
+    QTest::keyClick(c.eatButton, Qt::Key_Tab); // the amount field comes after "I &Eat"
+    ASSERT_EQ(QApplication::focusWidget(), c.amountEdit);
+    EXPECT_TRUE(WhollyInSight(c.amountEdit));
+    QTest::keyClick(c.amountEdit, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), c.eatButton);
+    EXPECT_TRUE(WhollyInSight(c.eatButton));
+}
+
+TEST_F(ViewLayoutInWindows, AMaximisedWindowDoesNotScroll) {
+    const auto expectUnscrolled = [](CTavView& view) {
+        QApplication::processEvents();
+        QAbstractScrollArea* area = ScrollAreaOf(view);
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_EQ(area->size(), g_viewLayout.Extent());
+        EXPECT_EQ(view.geometry(), QRect(QPoint(0, 0), g_viewLayout.Extent()));
+    };
+    {
+        SCOPED_TRACE("the first day");
+        expectUnscrolled(windows.Open());
+    }
+    CTavView& second = windows.Open();
+    second.GetParentFrame()->showNormal();
+    QApplication::processEvents();
+    QAbstractScrollArea* area = ScrollAreaOf(second);
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    second.GetParentFrame()->showMaximized();
+    QApplication::processEvents();
+    SCOPED_TRACE("the second day, maximised again");
+    expectUnscrolled(second);
 }
 
 TEST_F(ViewLayoutInWindows, ANewDayStartsInGroupsModeWithBreakfastAndFinfish) {
@@ -178,9 +307,9 @@ TEST_F(ViewLayoutInWindows, TheActiveViewIsTheOneLastFocusedAndForgottenWhenItCl
     EXPECT_EQ(CTavView::ActiveView(), &first);
     ViewControls(second).foodList->setFocus();
     EXPECT_EQ(CTavView::ActiveView(), &second);
-    delete second.parentWidget(); // the other window becomes active in its place
+    delete second.GetParentFrame(); // the other window becomes active in its place
     EXPECT_EQ(CTavView::ActiveView(), &first);
-    delete first.parentWidget();
+    delete first.GetParentFrame();
     EXPECT_EQ(CTavView::ActiveView(), nullptr);
 }
 

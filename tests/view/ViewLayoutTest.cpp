@@ -98,6 +98,44 @@ TEST(ComputeLayout, SortButtonsStandLowerOnScreensBelow480Pixels) {
     }
 }
 
+// The buttons are 9 average characters wide, but at least 2 icx - h, so that the second
+// bitmap button of each pair (icx to the right of the first) ends inside the view.
+TEST(ComputeLayout, BothBitmapButtonPairsLieInsideTheView) {
+    struct Case {
+        const char* name;
+        int R;
+        int lh;
+        int cw;
+        int icx;
+        int bw;
+    };
+    const Case cases[] = {
+        {"9 cw wider already", 1024, 16, 7, 32, 63},
+        {"9 cw as wide", 1024, 16, 6, 31, 54},   // 2 x 31 - 8 = 54
+        {"narrow letters", 1024, 16, 6, 32, 56}, // 54 < 2 x 32 - 8
+        {"narrower still", 1280, 17, 5, 32, 56}, // 45 < 64 - 8
+        {"odd width", 1023, 17, 5, 32, 56},      // M = 511: the view's last column is unused
+        {"large icons", 1920, 20, 6, 48, 86},    // 54 < 96 - 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutMetrics m = WorkedExample();
+        m.R = c.R;
+        m.lh = c.lh;
+        m.cw = c.cw;
+        m.icx = c.icx;
+        m.icy = c.icx;
+        const ViewLayout v = ComputeLayout(m);
+        for (const WinRect& button : {v.deleteButton, v.amountOkButton, v.eatButton})
+            EXPECT_EQ(button.Width(), c.bw);
+        for (const WinRect& second : {v.reverseButton, v.localButton, v.sortDownButton}) {
+            EXPECT_LE(second.left + c.icx, c.R); // the second icon-wide cell
+            EXPECT_LE(second.right, c.R);
+        }
+        EXPECT_EQ(v.reverseButton.left - v.normalButton.left, c.icx);
+    }
+}
+
 TEST(ComputeLayout, BitmapButtonsTakeTheSizeOfTheirFaces) {
     LayoutMetrics m = WorkedExample();
     m.orderButton = {29, 21};
@@ -109,14 +147,15 @@ TEST(ComputeLayout, BitmapButtonsTakeTheSizeOfTheirFaces) {
 
 TEST(ComputeLayout, QuotientsAreTruncated) {
     // lh = 15: h = 7, q = 3, T = 22 + 14 = 36, L = 698 - 3 - 105 - 14 = 576;
-    // cw = 6: bw = 54; R = 1023: M = 511, W = (1023 - 42) / 5 = 196.
+    // cw = 6: 9 cw = 54 is narrower than 2 icx - h = 57, so bw = 57;
+    // R = 1023: M = 511, W = (1023 - 42) / 5 = 196.
     LayoutMetrics m = WorkedExample();
     m.R = 1023;
     m.lh = 15;
     m.cw = 6;
     const ViewLayout v = ComputeLayout(m);
-    EXPECT_EQ(v.entryList, (WinRect{7, 36, 511 - 14 - 54, 576}));
-    EXPECT_EQ(v.amountEdit, (WinRect{511 - 7 - 54, 576 - 30 - 22 - 7, 504, 576 - 30 - 7}));
+    EXPECT_EQ(v.entryList, (WinRect{7, 36, 511 - 14 - 57, 576}));
+    EXPECT_EQ(v.amountEdit, (WinRect{511 - 7 - 57, 576 - 30 - 22 - 7, 504, 576 - 30 - 7}));
     EXPECT_EQ(v.band, (WinRect{0, 698 - 3 - 105 - 7, 1023, 698}));
     EXPECT_EQ(v.headerBox[1], (WinRect{196 + 14, 698 - 105 - 7, 2 * 203, 698 - 7}));
     EXPECT_EQ(v.rowLabel[0], (WinRect{14, 698 - 90, 196 + 7 - 1, 698 - 75}));
