@@ -1,9 +1,9 @@
 #include "app/ProgramStrings.h"
 
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/StringIds.h"
+#include "framework/core/TextTable.h"
 #include "res/StringTable.h"
-#include "res/TextTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "framework/Profile.h"
 
-#include "framework/IniFile.h"
 #include "framework/core/FileBytes.h"
+#include "framework/core/IniFile.h"
 #include "platform/core/FileStamp.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "framework/View.h"
 
-#include "framework/CommandIds.h"
 #include "framework/ModalUi.h"
 #include "framework/PrintInfo.h"
 #include "framework/PrintLoop.h"
 #include "framework/WinApp.h"
+#include "framework/core/CommandIds.h"
 
 CView::CView(QWidget* parent) : QWidget(parent) {
     OnCommand(ID_FILE_PRINT, [this](unsigned) {

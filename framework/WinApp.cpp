@@ -1,6 +1,5 @@
 #include "framework/WinApp.h"
 
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/DocTemplate.h"
 #include "framework/LayerQStrings.h"
@@ -9,6 +8,7 @@
 #include "framework/ModalUi.h"
 #include "framework/Profile.h"
 #include "framework/View.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/StringIds.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/TextTable.h"
+#include "framework/core/TextTable.h"
 
 #include <optional>
 #include <span>

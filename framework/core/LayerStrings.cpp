@@ -1,6 +1,6 @@
 #include "framework/core/LayerStrings.h"
 
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/StringIds.h"
 
 namespace framework {

@@ -1,7 +1,7 @@
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/Profile.h"
 #include "framework/RecentFileList.h"
+#include "framework/core/CommandIds.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
 

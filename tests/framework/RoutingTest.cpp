@@ -1,6 +1,6 @@
-#include "framework/CmdTarget.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
+#include "framework/core/CmdTarget.h"
+#include "framework/core/CommandIds.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
 

@@ -1,4 +1,4 @@
-#include "framework/IniFile.h"
+#include "framework/core/IniFile.h"
 
 #include <cstdint>
 #include <string_view>
