@@ -6,8 +6,6 @@
 namespace framework {
 namespace {
 
-using res::StringEntry;
-
 constexpr StringEntry kStrings[] = {
     // The profile's sections and keys of the recently used files and of the print preview.
     {IDS_RECENT_SECTION, "Recent File List"},
@@ -87,7 +85,7 @@ constexpr StringEntry kStrings[] = {
     {IDP_FAILED_TO_START_PRINT, "Failed to start print job."},
     {IDS_PRINTING_PAGE, "Printing %1\nPage %2"},
 };
-static_assert(res::StrictlyIncreasing(kStrings),
+static_assert(StrictlyIncreasing(kStrings),
               "string numbers must be in increasing order for the search");
 
 StringSource g_programStrings = nullptr;
@@ -99,7 +97,7 @@ void SetProgramStrings(StringSource source) {
 }
 
 std::optional<std::string_view> FindString(unsigned id) {
-    if (const auto text = res::FindIn(kStrings, id))
+    if (const auto text = FindIn(kStrings, id))
         return text;
     return g_programStrings ? g_programStrings(id) : std::nullopt;
 }
@@ -109,7 +107,7 @@ std::string LoadString(unsigned id) {
 }
 
 std::string FormatString1(unsigned id, std::string_view arg) {
-    return res::Format1(FindString(id).value_or(""), arg);
+    return Format1(FindString(id).value_or(""), arg);
 }
 
 std::span<const StringEntry> LayerStrings() {

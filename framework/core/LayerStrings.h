@@ -28,10 +28,10 @@ std::optional<std::string_view> FindString(unsigned id);
 std::string LoadString(unsigned id);
 
 // LoadString(id) with every "%1" replaced by `arg` (the form of the file messages,
-// res::Format1).
+// Format1).
 std::string FormatString1(unsigned id, std::string_view arg);
 
 // The layer's own strings, in increasing order of number.
-std::span<const res::StringEntry> LayerStrings();
+std::span<const StringEntry> LayerStrings();
 
 } // namespace framework
