@@ -6,9 +6,9 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/ModalUi.h"
-#include "framework/Profile.h"
 #include "framework/View.h"
 #include "framework/core/CommandIds.h"
+#include "framework/core/Profile.h"
 #include "framework/core/StringIds.h"
 
 #include <QApplication>

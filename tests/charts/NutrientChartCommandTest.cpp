@@ -4,7 +4,7 @@
 #include "charts/MealChartDlg.h"
 #include "framework/CommandRouter.h"
 #include "framework/GraphControl.h"
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "res/ResourceIds.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "framework/Profile.h"
-#include "framework/RecentFileList.h"
+#include "framework/core/Profile.h"
+#include "framework/core/RecentFileList.h"
 
 #include "tests/framework/TestHarness.h"
 

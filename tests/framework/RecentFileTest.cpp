@@ -1,7 +1,7 @@
 #include "framework/CommandRouter.h"
-#include "framework/Profile.h"
-#include "framework/RecentFileList.h"
 #include "framework/core/CommandIds.h"
+#include "framework/core/Profile.h"
+#include "framework/core/RecentFileList.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
 

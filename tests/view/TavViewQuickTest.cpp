@@ -2,7 +2,7 @@
 #include "tests/view/DayViews.h"
 #include "tests/view/DayWindows.h"
 
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "model/FoodDatabase.h"
 #include "model/UserFoodFile.h"
 #include "res/ResourceIds.h"

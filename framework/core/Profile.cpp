@@ -1,4 +1,4 @@
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 
 #include "framework/core/FileBytes.h"
 #include "framework/core/IniFile.h"
