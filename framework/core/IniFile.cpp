@@ -192,6 +192,10 @@ bool CIniFile::Remove(const std::string& section, const std::string& key) {
     const auto line = FindKey(*header, key);
     if (!line)
         return false;
+    // Only the file's last line can lack a line end: when it goes, the line before it keeps
+    // the end it had.
+    if (*line + 1 == m_lines.size())
+        m_bFinalEol = true;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
     return true;
 }

@@ -35,4 +35,26 @@ TEST(IniFile, BlanksAroundANameAreNoPartOfIt) {
     }
 }
 
+// Removing a key takes its line and nothing else, also when it is the file's last line and
+// has no line end.
+TEST(IniFile, RemovingAKeyKeepsEveryOtherLineAsItStood) {
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"a line in the middle", "[A]\nk=1\nx=2\n", "[A]\nx=2\n"},
+        {"the last line", "[A]\nx=2\nk=1\n", "[A]\nx=2\n"},
+        {"the last line without a line end", "[A]\nx=2\nk=1", "[A]\nx=2\n"},
+        {"after a blank line, without a line end", "[A]\n\nk=1", "[A]\n\n"},
+        {"CR LF lines", "[A]\r\nx=2\r\nk=1", "[A]\r\nx=2\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIniFile ini(c.before);
+        EXPECT_TRUE(ini.Remove("A", "k"));
+        EXPECT_EQ(ini.Text(), c.after);
+    }
+}
+
 } // namespace
