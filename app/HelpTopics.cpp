@@ -1,8 +1,8 @@
 #include "app/HelpTopics.h"
 
 #include "charts/MealChartDlg.h"
-#include "framework/CommandIds.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/core/CommandIds.h"
 #include "res/HelpResources.h"
 #include "res/Icons.h"
 #include "res/ResourceIds.h"

@@ -1,6 +1,6 @@
 // The screen colour read from the profile, as the band does twice at every paint: from a
 // profile of the size the program writes, and from the largest profile it reads.
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // in BREAKFAST, the worst case for the entry list), each timed with the painting it
 // causes. Runs on the offscreen platform in a fresh temporary folder with its own
 // configuration folder, so that it reads no profile of the user's.
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "model/DayFile.h"
 #include "model/FoodDatabase.h"
 #include "model/TavDoc.h"

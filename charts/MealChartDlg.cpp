@@ -5,7 +5,7 @@
 #include "framework/DialogPlacement.h"
 #include "framework/DropDownListStyle.h"
 #include "framework/GraphControl.h"
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"

@@ -1,6 +1,6 @@
 #include "view/ScreenColor.h"
 
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 

@@ -1,7 +1,7 @@
 #include "view/TavView.h"
 
-#include "framework/CommandIds.h"
 #include "framework/WinApp.h"
+#include "framework/core/CommandIds.h"
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
 #include "view/ActivationWatch.h"

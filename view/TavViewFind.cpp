@@ -1,7 +1,7 @@
 // Finding the day's entry lowest or highest in a nutrient.
 #include "view/TavView.h"
 
-#include "framework/CmdTarget.h"
+#include "framework/core/CmdTarget.h"
 #include "model/TavDoc.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"

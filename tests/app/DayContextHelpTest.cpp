@@ -3,10 +3,10 @@
 #include "tests/app/StartedApp.h"
 
 #include "charts/MealChartDlg.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/HelpWindow.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/core/CommandIds.h"
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
 #include "view/TavView.h"

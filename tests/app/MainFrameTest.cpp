@@ -1,8 +1,8 @@
 #include "tests/app/StartedApp.h"
 
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/Document.h"
 #include "framework/core/StringIds.h"
 #include "res/ResourceIds.h"

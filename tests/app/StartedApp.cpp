@@ -1,8 +1,8 @@
 #include "tests/app/StartedApp.h"
 
 #include "framework/MDIChildWnd.h"
-#include "framework/Profile.h"
 #include "framework/core/Document.h"
+#include "framework/core/Profile.h"
 #include "view/MealClipboard.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "framework/GraphControl.h"
 #include "charts/MealChartDlg.h"
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 
 #include <QChartView>
 #include <QComboBox>

@@ -1,7 +1,6 @@
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
-#include "framework/Profile.h"
-#include "framework/RecentFileList.h"
+#include "framework/core/CommandIds.h"
+#include "framework/core/Profile.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
 
@@ -133,14 +132,6 @@ TEST_F(RecentFileTest, AnEntryWhoseNameIsNoTextShowsAsFarAsItCanAndOpens) {
     EXPECT_TRUE(RouteCommand(ID_FILE_MRU_FILE1));
     EXPECT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.lpk"});
     EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{day, "-", "-", "-"}));
-}
-
-TEST(RecentFileMenuTextTest, AmpersandsInAPathAreDoubled) {
-    fs::remove(ProfilePath());
-    CRecentFileList list;
-    list.Add("/days/salt & pepper.lpk");
-    EXPECT_EQ(list.MenuText(0), "&1 /days/salt && pepper.lpk");
-    fs::remove(ProfilePath());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tests/framework/TestHarness.h"
 
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 
 #include <QLineEdit>
 

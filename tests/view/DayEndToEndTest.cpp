@@ -1,9 +1,9 @@
 #include "tests/view/DayWindows.h"
 
 #include "app/TavApp.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/MDIFrameWnd.h"
+#include "framework/core/CommandIds.h"
 #include "tests/support/FakeModalUi.h"
 #include "view/MealClipboard.h"
 

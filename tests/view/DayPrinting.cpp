@@ -1,8 +1,8 @@
 #include "tests/view/DayPrinting.h"
 
-#include "framework/CommandIds.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/PrintLoop.h"
+#include "framework/core/CommandIds.h"
 #include "res/ResourceIds.h"
 
 #include <QAction>

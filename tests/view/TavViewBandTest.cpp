@@ -1,7 +1,7 @@
 #include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
 
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "model/FoodDatabase.h"
 #include "res/ResourceIds.h"
 #include "view/MealClipboard.h"

@@ -1,7 +1,7 @@
 #include "tests/view/DayViews.h"
 
-#include "framework/CommandIds.h"
 #include "framework/WinApp.h"
+#include "framework/core/CommandIds.h"
 #include "model/FoodDatabase.h"
 #include "view/MealClipboard.h"
 

@@ -4,8 +4,8 @@
 #include "tests/support/FakePrintSpooler.h"
 #include "tests/view/DayPrinting.h"
 
-#include "framework/CommandIds.h"
 #include "framework/MDIFrameWnd.h"
+#include "framework/core/CommandIds.h"
 #include "model/TavDoc.h"
 
 #include <QAction>

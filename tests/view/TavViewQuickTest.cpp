@@ -3,7 +3,7 @@
 #include "tests/view/DayWindows.h"
 #include "tests/view/RealInput.h"
 
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "model/FoodDatabase.h"
 #include "model/UserFoodFile.h"
 #include "res/ResourceIds.h"

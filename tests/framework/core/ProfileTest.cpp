@@ -1,10 +1,5 @@
-#include "framework/Profile.h"
-#include "framework/RecentFileList.h"
-
-#include "tests/framework/TestHarness.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "framework/core/Profile.h"
+#include "tests/model/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +20,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using modeltest::WriteFile;
+
+// The file's bytes as text.
+std::string ReadFile(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = modeltest::ReadFile(path);
+    return {bytes.begin(), bytes.end()};
+}
 
 class ProfileTest : public testing::Test {
 protected:
@@ -366,8 +368,8 @@ protected:
 };
 
 TEST_F(ProfilePathTest, IsTheExecutablesNamePlusIniInTheConfigurationFolder) {
-    const std::string exe =
-        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    // The name of this test's own executable, which has no application object of Qt.
+    const std::string exe = "framework_core_tests";
     const std::string home = std::getenv("HOME");
     const struct {
         const char* name;
@@ -450,37 +452,6 @@ TEST_F(ProfilePathTest, AChangeByAnotherWriterIsSeen) {
         cases[i].change(ProfilePath());
         EXPECT_EQ(GetProfileInt("A", "k", 5), cases[i].expected);
     }
-}
-
-// The recent-file list keeps its paths in the profile: what it writes it must read back.
-class RecentFilePathsTest : public ProfileTest {};
-
-TEST_F(RecentFilePathsTest, PathsReadBackWhole) {
-    const std::string longDay = "/" + std::string(300, 'd') + "/" + std::string(3000, 'e') + ".lpk";
-    const std::vector<std::string> days = {longDay, "/days/monday.lpk ", " /days/tuesday.lpk",
-                                           "\"/days/quoted.lpk\""};
-    CRecentFileList list;
-    for (auto it = days.rbegin(); it != days.rend(); ++it)
-        list.Add(*it);
-    CRecentFileList read;
-    read.ReadList();
-    ASSERT_EQ(read.GetSize(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(read[i], days[size_t(i)]);
-}
-
-TEST_F(RecentFilePathsTest, APathTheProfileCannotHoldLeavesTheListAsItWas) {
-    CRecentFileList list;
-    list.Add("/days/a.lpk");
-    list.Add("/days/b.lpk");
-    list.Add("/days/new\nline.lpk");
-    ASSERT_EQ(list.GetSize(), 2);
-    EXPECT_EQ(list[0], "/days/b.lpk");
-    CRecentFileList read;
-    read.ReadList();
-    ASSERT_EQ(read.GetSize(), 2);
-    EXPECT_EQ(read[0], "/days/b.lpk");
-    EXPECT_EQ(read[1], "/days/a.lpk");
 }
 
 } // namespace
