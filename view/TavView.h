@@ -46,7 +46,7 @@ public:
     explicit CTavView(QWidget* parent = nullptr);
     ~CTavView() override;
 
-    // Lays out and fills the controls and computes the running totals from the document.
+    // Lays out and fills the controls and shows the document's running totals.
     void OnInitialUpdate() override;
 
     // The day window that last had the focus, or null when none is open.

@@ -3,6 +3,7 @@
 #include "framework/CommandIds.h"
 #include "framework/WinApp.h"
 #include "model/FoodDatabase.h"
+#include "model/UserFoodFile.h"
 #include "view/MealClipboard.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -387,6 +391,62 @@ TEST_F(MealEditing, OnlyChangesOfTheMealsSetTheModifiedFlag) {
         EXPECT_EQ(Doc(i).IsModified(), k.modifies);
         ++i;
     }
+}
+
+// The totals after an edit are what the day window has always made of it, by what the edit
+// adds and takes away; a fresh sum of the day gives other totals where a channel's sum
+// wraps past the 32-bit range (the vector passes over it), or would where a personal food
+// changed in its file after its entry was shown.
+TEST_F(MealEditing, EditsMoveTheTotalsByWhatTheyAddAndTakeAway) {
+    constexpr unsigned LINSEED_OIL = 154;
+    constexpr std::uint16_t PIE = 234;
+    // 2147581950 dg of fat in all, which wraps to -2147385346.
+    const CMeal wrappingOil(3277, CFood{LINSEED_OIL, 65535});
+    std::ofstream("userfood.txt") << "\"Pie\",100,40,10,5,20\n";
+    theUserFoodFile.Open("userfood.txt");
+    struct Case {
+        const char* name;
+        std::array<CMeal, NUM_MEALS> meals;
+        std::function<void(int)> edit;
+        CNutrients meal;
+        CNutrients day;
+    };
+    const Case cases[] = {
+        // The entry was shown with 40 dg of fat: that is what the amount takes away.
+        {"an amount confirmed after its personal food changed in its file",
+         {CMeal{{PIE, 100}}},
+         [this](int i) {
+             C(i).ClickItem(C(i).entryList, 0);
+             std::ofstream("userfood.txt") << "\"Pie\",100,100,10,5,20\n";
+             C(i).TypeAmount(QStringLiteral("50"));
+             C(i).Click(C(i).amountOkButton);
+         },
+         CNutrients{{50, 50, 5, 2, 10}},
+         CNutrients{{50, 50, 5, 2, 10}}},
+        {"a meal whose fat wrapped cleared: the day keeps that fat",
+         {wrappingOil, CMeal{{HERRING, 150}}},
+         [this](int i) { View(i).OnCmdMsg(ID_EDIT_CLEAR, nullptr); },
+         CNutrients{},
+         CNutrients{{150, -2147385211, 30, 25, 90}}},
+        {"a meal whose fat wraps pasted: it adds no fat",
+         {CMeal{}, CMeal{{HERRING, 150}}},
+         [this, &wrappingOil](int i) {
+             theMealClipboard = wrappingOil;
+             View(i).OnCmdMsg(ID_EDIT_PASTE, nullptr);
+         },
+         CNutrients{{214758195, 0, 201869754, 1144659377, 0}},
+         CNutrients{{214758345, 135, 201869784, 1144659402, 90}}},
+    };
+    int i = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Open(k.meals);
+        k.edit(i);
+        EXPECT_EQ(View(i).MealTotal(0), k.meal);
+        EXPECT_EQ(View(i).DayTotal(), k.day);
+        ++i;
+    }
+    theUserFoodFile.Close();
 }
 
 class RecordingApp : public CWinApp {
