@@ -50,7 +50,9 @@ CMeal LargeMeal(std::size_t entries) {
 class LargeDay {
 public:
     LargeDay() {
-        doc.m_meals[0] = LargeMeal(MAX_DAY_ENTRIES);
+        DayMeals meals;
+        meals[0] = LargeMeal(MAX_DAY_ENTRIES);
+        doc.SetMeals(meals);
         main.setCentralWidget(area);
         main.resize(1024, 768);
         main.show();
@@ -161,8 +163,8 @@ void BM_PasteAThousandEntries(benchmark::State& state) {
         day.view->OnCmdMsg(ID_EDIT_PASTE, nullptr);
         LargeDay::Settle();
         state.PauseTiming();
-        CMeal& meal = day.doc.m_meals[0];
-        meal.erase(meal.begin(), meal.begin() + 1000); // the pasted block stands first
+        const CMeal& meal = day.doc.Meals()[0]; // the pasted block stands first
+        day.doc.Apply(dayedit::ReplaceMeal{0, CMeal(meal.begin() + 1000, meal.end())});
         state.ResumeTiming();
     }
     theMealClipboard.clear();

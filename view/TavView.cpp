@@ -35,6 +35,14 @@ CTavView* CTavView::ActiveView() {
     return s_pActiveView;
 }
 
+const CNutrients& CTavView::MealTotal(int meal) const {
+    return Totals().MealTotal(meal);
+}
+
+const CNutrients& CTavView::DayTotal() const {
+    return Totals().DayTotal();
+}
+
 void CTavView::BuildCommandTable() {
     // The view's commands act on its controls and its day, which exist from the
     // initial update on.
@@ -120,7 +128,6 @@ void CTavView::OnInitialUpdate() {
     FillFoodList();
     FillEntryList();
     m_eatButton->setFocus();
-    m_totals.Recalc(m_pDayDoc->m_meals);
     ReadQuickInputSettings();
     m_nMeal = 0;
     RedrawMealAndDay();

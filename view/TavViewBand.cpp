@@ -97,8 +97,8 @@ void CTavView::RefreshBandTexts() {
         for (auto& row : m_bandText)
             row[BAND_FOOD_ITEM].clear();
     }
-    const auto meal = ColumnCellTexts(BAND_MEAL_TOTAL, m_totals.MealTotal(m_nMeal));
-    const auto day = ColumnCellTexts(BAND_DAY_TOTAL, m_totals.DayTotal());
+    const auto meal = ColumnCellTexts(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
+    const auto day = ColumnCellTexts(BAND_DAY_TOTAL, Totals().DayTotal());
     for (int r = 0; r < NUM_BAND_ROWS; ++r) {
         m_bandText[r][BAND_MEAL_TOTAL] = meal[r];
         m_bandText[r][BAND_DAY_TOTAL] = day[r];

@@ -39,7 +39,7 @@ void CTavView::TrackFindMenu(unsigned titleId) {
 void CTavView::FindExtreme(unsigned nID) {
     const int c = NutrientOfCommand(nID, ID_FIND_NUTRIENT_FIRST);
     const std::optional<EntryPosition> found =
-        FindExtremeEntry(m_pDayDoc->m_meals, c, m_nFindMode == 1, m_nFindMeal);
+        FindExtremeEntry(m_pDayDoc->Meals(), c, m_nFindMode == 1, m_nFindMeal);
     if (!found) {
         ModalUi().MessageBox(this, res::LoadQString(IDP_NO_FOOD_IN_DAY), MsgIcon::None,
                              MsgButtons::Ok);
@@ -57,5 +57,5 @@ void CTavView::FindExtreme(unsigned nID) {
 }
 
 void CTavView::OnUpdateFind(CCmdUI& cmdUI) const {
-    cmdUI.Enable(m_pDayDoc && m_totals.DayTotal()[NUT_WEIGHT] != 0);
+    cmdUI.Enable(m_pDayDoc && Totals().DayTotal()[NUT_WEIGHT] != 0);
 }

@@ -49,7 +49,7 @@ void CTavView::OnBeginPrinting(QPainter* pDC, CPrintInfo*) {
         g_lfPrint = DefaultPrintFont(m_printMetrics.lineH);
     g_bFirstPrintJob = false;
     if (m_pDayDoc)
-        m_printDay = MakePrintedDay(m_pDayDoc->m_meals, m_totals, GetDocument()->GetTitle());
+        m_printDay = MakePrintedDay(m_pDayDoc->Meals(), Totals(), GetDocument()->GetTitle());
     // One canvas for the whole job: the texts every page repeats are laid out only once.
     m_printCanvas = std::make_unique<CPainterPrintCanvas>(*pDC, g_lfPrint);
 }

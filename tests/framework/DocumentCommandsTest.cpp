@@ -152,8 +152,7 @@ TEST_F(DocumentCommandsTest, SaveAsAsksForAPathAndNamesTheDayAfterIt) {
 TEST_F(DocumentCommandsTest, SaveOfANamedDayWritesItsFileWithoutAsking) {
     WriteFile(Path("thursday.lpk"), kOneEntry);
     h.app.OpenDocumentFile(Path("thursday.lpk"));
-    h.ActiveDoc()->m_meals[0].clear();
-    h.ActiveDoc()->SetModifiedFlag();
+    h.ActiveDoc()->Apply(dayedit::ClearMeal{0});
     FakeModalUi ui;
     RouteCommand(ID_FILE_SAVE);
     EXPECT_EQ(ReadFile(Path("thursday.lpk")), kEmptyDay);
@@ -196,8 +195,7 @@ TEST_F(DocumentCommandsTest, ADayWhoseNameIsNoTextOpensAndSavesUnderItsOwnName) 
         ASSERT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.lpk"});
         EXPECT_EQ(h.ActiveDoc()->GetPathName(), path);
 
-        h.ActiveDoc()->m_meals[0].clear();
-        h.ActiveDoc()->SetModifiedFlag();
+        h.ActiveDoc()->Apply(dayedit::ClearMeal{0});
         RouteCommand(ID_FILE_SAVE);
         EXPECT_EQ(ReadFile(path), kEmptyDay);
 
