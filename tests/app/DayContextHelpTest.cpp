@@ -126,7 +126,7 @@ TEST_F(DayContextHelp, EveryControlOfADayOpensItsOwnTopic) {
     }
     // The clicks only showed help: "I &Eat" and the order buttons did nothing.
     EXPECT_TRUE(
-        static_cast<CTavDoc*>(s.Frame()->MDIGetActive()->GetDocument())->m_meals[0].empty());
+        static_cast<CTavDoc*>(s.Frame()->MDIGetActive()->GetDocument())->Meals()[0].empty());
     EXPECT_FALSE(s.Frame()->MDIGetActive()->GetDocument()->IsModified());
     EXPECT_EQ(static_cast<QComboBox*>(Control("groupCombo"))->currentText(), "FINFISH");
 }
