@@ -5,6 +5,7 @@
 #include "framework/core/CommandIds.h"
 #include "model/DayFile.h"
 #include "model/FoodDatabase.h"
+#include "model/NutrientInfo.h"
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
@@ -190,7 +191,7 @@ void BM_FindLowest(benchmark::State& state) {
     LargeDay& day = Day();
     unsigned nutrient = 0;
     for (auto _ : state) {
-        day.view->OnCommand(ID_FIND_NUTRIENT_FIRST + nutrient++ % 4);
+        day.view->OnCommand(ID_FIND_NUTRIENT_FIRST + nutrient++ % NUM_RANKED_NUTRIENTS);
         LargeDay::Settle();
     }
 }
@@ -205,7 +206,7 @@ void BM_SortAllFoods(benchmark::State& state) {
     LargeDay::Settle();
     unsigned nutrient = 0;
     for (auto _ : state) {
-        day.view->OnCommand(ID_SORT_NUTRIENT_FIRST + nutrient++ % 4);
+        day.view->OnCommand(ID_SORT_NUTRIENT_FIRST + nutrient++ % NUM_RANKED_NUTRIENTS);
         LargeDay::Settle();
     }
     state.counters["foods"] = static_cast<double>(day.Find<CFoodListBox>("foodList")->GetCount());

@@ -6,6 +6,7 @@
 #include "framework/DropDownListStyle.h"
 #include "framework/GraphControl.h"
 #include "framework/core/Profile.h"
+#include "model/NutrientInfo.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
@@ -69,8 +70,9 @@ void CMealChartDlg::showEvent(QShowEvent* event) {
 
 bool CMealChartDlg::OnInitDialog() {
     m_bStarted = true;
-    for (int i = 0; i < NUM_NUTRIENTS; ++i)
-        m_cbNutrient->addItem(res::LoadQString(IDS_NUTRIENT_NAME_BASE + unsigned(i)));
+    // Item c is channel c.
+    for (const NutrientInfo& nutrient : g_nutrientInfo)
+        m_cbNutrient->addItem(res::LoadQString(nutrient.nameId));
     m_nNutrient = StoredNutrient();
     m_cbNutrient->setCurrentIndex(m_nNutrient);
 

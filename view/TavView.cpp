@@ -101,6 +101,16 @@ bool CTavView::OnCommand(unsigned nID) {
         {ID_FIND_NUTRIENT_FIRST, ID_FIND_NUTRIENT_LAST, &CTavView::FindExtreme},
         {ID_SORT_NUTRIENT_FIRST, ID_SORT_NUTRIENT_LAST, &CTavView::SortFoodList},
     };
+    // A range grown for one more nutrient or amount must not take another's numbers.
+    static_assert(
+        [] {
+            for (const PopupRange& a : ranges)
+                for (const PopupRange& b : ranges)
+                    if (&a != &b && a.first <= b.last && b.first <= a.last)
+                        return false;
+            return true;
+        }(),
+        "the popup menus' ranges are disjoint");
     for (const PopupRange& range : ranges) {
         if (nID >= range.first && nID <= range.last) {
             (this->*range.handler)(nID);

@@ -7,6 +7,7 @@
 
 #include "framework/ModalUi.h"
 #include "model/FoodDatabase.h"
+#include "model/NutrientInfo.h"
 #include "model/PortionFormat.h"
 #include "model/TavDoc.h"
 #include "res/QStringTable.h"
@@ -170,10 +171,10 @@ void CTavView::PaintBand(QPainter& p) const {
                 p.drawText(v.valueCell[r][c].ToQRect(), VALUE_FLAGS, text);
             }
         }
+        const NutrientInfo& nutrient = g_nutrientInfo[r];
         p.setPen(RowColor(r));
-        p.drawText(v.rowLabel[r].ToQRect(), LABEL_FLAGS,
-                   res::LoadQString(IDS_NUTRIENT_NAME_BASE + r));
-        p.drawText(v.unitCell[r].ToQRect(), LABEL_FLAGS, res::LoadQString(IDS_UNIT_NAME_BASE + r));
+        p.drawText(v.rowLabel[r].ToQRect(), LABEL_FLAGS, res::LoadQString(nutrient.nameId));
+        p.drawText(v.unitCell[r].ToQRect(), LABEL_FLAGS, res::LoadQString(nutrient.unitNameId));
     }
 }
 

@@ -37,7 +37,7 @@ void CTavView::TrackFindMenu(unsigned titleId) {
 }
 
 void CTavView::FindExtreme(unsigned nID) {
-    const int c = NutrientOfCommand(nID, ID_FIND_NUTRIENT_FIRST);
+    const NutrientChannel c = NutrientOfCommand(nID, ID_FIND_NUTRIENT_FIRST);
     const std::optional<EntryPosition> found =
         FindExtremeEntry(m_pDayDoc->Meals(), c, m_nFindMode == 1, m_nFindMeal);
     if (!found) {

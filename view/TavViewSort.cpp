@@ -3,6 +3,7 @@
 
 #include "model/FoodDatabase.h"
 #include "model/FoodName.h"
+#include "model/NutrientInfo.h"
 #include "model/ValueText.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
@@ -38,7 +39,7 @@ void CTavView::TrackSortMenu(unsigned titleId) {
 }
 
 void CTavView::SortFoodList(unsigned nID) {
-    const int c = NutrientOfCommand(nID, ID_SORT_NUTRIENT_FIRST);
+    const NutrientChannel c = NutrientOfCommand(nID, ID_SORT_NUTRIENT_FIRST);
     const int n = m_foodList->GetCount();
     if (n < 2)
         return;
@@ -89,13 +90,14 @@ void CTavView::OnFoodSelChange() {
     if (selected < 0)
         return;
     const unsigned food = FoodNameIndex(m_foodList->GetText(selected));
-    const int c = m_sort.nSortNutrient;
+    const NutrientInfo& nutrient = g_nutrientInfo[m_sort.nSortNutrient];
+    const std::int32_t value = GetFoodNutrients(food, 100)[nutrient.channel];
     // Shown without taking the mouse, so that the next click, on another food or on
     // "I &Eat", does what it does at once, and a double click on the food eats it.
     if (!m_pValuePopup)
         m_pValuePopup = new CValuePopup(this);
-    m_pValuePopup->Show({res::LoadQString(IDS_NUTRIENT_NAME_BASE + c) + QLatin1Char(':'),
-                         QString::fromStdString(NutrientValueText(GetFoodNutrients(food, 100)[c])) +
-                             QLatin1Char(' ') + res::LoadQString(IDS_UNIT_ABBR_BASE + c)},
+    m_pValuePopup->Show({res::LoadQString(nutrient.nameId) + QLatin1Char(':'),
+                         QString::fromStdString(NutrientValueText(value)) + QLatin1Char(' ') +
+                             res::LoadQString(nutrient.unitAbbrId)},
                         LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right);
 }
