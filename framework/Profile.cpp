@@ -1,6 +1,7 @@
 #include "framework/Profile.h"
 
 #include "framework/IniFile.h"
+#include "framework/core/Clock.h"
 #include "framework/core/FileBytes.h"
 #include "platform/core/FileStamp.h"
 
@@ -71,8 +72,7 @@ CachedProfile g_profile;
 
 // Brings g_profile up to date with the file at path.
 const CachedProfile& Current(const std::string& path) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec now = Clock().Now();
     struct stat st;
     FileStamp stamp;
     bool exists = true;
