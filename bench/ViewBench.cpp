@@ -9,7 +9,7 @@
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
 #include "view/FoodListBox.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 #include "view/TavView.h"
 
 #include <QApplication>
@@ -155,7 +155,7 @@ BENCHMARK(BM_ChangeToTheLargeMeal)->Unit(benchmark::kMillisecond);
 
 void BM_PasteAThousandEntries(benchmark::State& state) {
     LargeDay& day = Day();
-    theMealClipboard = LargeMeal(1000);
+    theProgramState.theMealClipboard = LargeMeal(1000);
     day.ChooseMeal(0);
     for (auto _ : state) {
         day.view->OnCmdMsg(ID_EDIT_PASTE, nullptr);
@@ -165,7 +165,7 @@ void BM_PasteAThousandEntries(benchmark::State& state) {
         meal.erase(meal.begin(), meal.begin() + 1000); // the pasted block stands first
         state.ResumeTiming();
     }
-    theMealClipboard.clear();
+    theProgramState.theMealClipboard.clear();
 }
 BENCHMARK(BM_PasteAThousandEntries)->Unit(benchmark::kMillisecond);
 

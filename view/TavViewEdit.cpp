@@ -15,7 +15,7 @@
 #include "view/AmountText.h"
 #include "view/FoodListBox.h"
 #include "view/FoodListText.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -154,8 +154,8 @@ void CTavView::OnEditCopy() {
         ShowMessage(this, IDP_MEAL_EMPTY);
         return;
     }
-    theMealClipboard.clear();
-    AppendCopies(Meal(), theMealClipboard);
+    theProgramState.theMealClipboard.clear();
+    AppendCopies(Meal(), theProgramState.theMealClipboard);
     RequestCommandUIUpdate();
 }
 
@@ -187,13 +187,13 @@ void CTavView::ClearMeal() {
 }
 
 void CTavView::OnEditPaste() {
-    if (theMealClipboard.empty()) {
+    if (theProgramState.theMealClipboard.empty()) {
         ShowMessage(this, IDP_CLIPBOARD_EMPTY);
     } else {
         SetModified();
-        m_totals.Add(m_nMeal, GetMealTotal(theMealClipboard));
+        m_totals.Add(m_nMeal, GetMealTotal(theProgramState.theMealClipboard));
         CMeal pasted;
-        AppendCopies(theMealClipboard, pasted);
+        AppendCopies(theProgramState.theMealClipboard, pasted);
         const int selected = m_entryList->GetCurSel();
         const auto at = Meal().begin() + (selected < 0 ? 0 : selected + 1);
         Meal().insert(at, pasted.begin(), pasted.end());
@@ -210,7 +210,7 @@ void CTavView::UpdateMealHasEntries(CCmdUI& cmdUI) const {
 }
 
 void CTavView::UpdateClipboardHasEntries(CCmdUI& cmdUI) const {
-    cmdUI.Enable(!theMealClipboard.empty());
+    cmdUI.Enable(!theProgramState.theMealClipboard.empty());
 }
 
 void CTavView::SetAmountText(std::uint16_t amount) {

@@ -12,6 +12,7 @@
 #include "view/FoodListText.h"
 #include "view/FoodSort.h"
 #include "view/NutrientMenu.h"
+#include "view/ProgramState.h"
 #include "view/ValuePopup.h"
 
 #include <QMenu>
@@ -33,8 +34,8 @@ void CTavView::TrackSortMenu(unsigned titleId) {
     menu.addAction(res::LoadQString(titleId))->setData(0u);
     menu.addAction(res::LoadQString(IDS_PER_100G))->setData(0u);
     AddNutrientItems(menu, ID_SORT_NUTRIENT_FIRST);
-    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Left,
-                   PopupButton::Left);
+    TrackViewPopup(menu, LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.foodList),
+                   PopupAlign::Left, PopupButton::Left);
 }
 
 void CTavView::SortFoodList(unsigned nID) {
@@ -97,5 +98,6 @@ void CTavView::OnFoodSelChange() {
     m_pValuePopup->Show({res::LoadQString(IDS_NUTRIENT_NAME_BASE + c) + QLatin1Char(':'),
                          QString::fromStdString(NutrientValueText(GetFoodNutrients(food, 100)[c])) +
                              QLatin1Char(' ') + res::LoadQString(IDS_UNIT_ABBR_BASE + c)},
-                        LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right);
+                        LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.foodList),
+                        PopupAlign::Right);
 }

@@ -3,7 +3,7 @@
 #include "framework/CommandIds.h"
 #include "framework/WinApp.h"
 #include "model/FoodDatabase.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,9 +25,6 @@ constexpr unsigned BUTTER = 149;
 
 class MealEditing : public ::testing::Test, public DayViews {
 public:
-    void SetUp() override { theMealClipboard.clear(); }
-    void TearDown() override { theMealClipboard.clear(); }
-
     bool Enabled(unsigned id, int i = 0) {
         CCmdUI cmdUI(id);
         EXPECT_TRUE(View(i).OnCmdMsg(id, &cmdUI));
@@ -222,7 +219,7 @@ TEST_F(MealEditing, CopyCutAndClearOfAnEmptyMealSayItIsEmpty) {
         ASSERT_EQ(ui.Calls().size(), asked + 1);
         EXPECT_EQ(ui.MessageTexts().back(), QStringLiteral("Meal is empty!"));
     }
-    EXPECT_TRUE(theMealClipboard.empty());
+    EXPECT_TRUE(theProgramState.theMealClipboard.empty());
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -241,17 +238,17 @@ TEST_F(MealEditing, PastingAnEmptyClipboardSaysSoAndFocusesIEat) {
 TEST_F(MealEditing, CopyFillsTheClipboardWithoutModifying) {
     Open({CMeal{{HERRING, 150}, {COD, 100}}});
     View().OnCmdMsg(ID_EDIT_COPY, nullptr);
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
     EXPECT_FALSE(Doc().IsModified());
     // A second copy replaces the first.
     C().Choose(C().mealCombo, LUNCH);
     C().Eat(GroupName(FINFISH), "Salmon, Atlantic");
     View().OnCmdMsg(ID_EDIT_COPY, nullptr);
-    EXPECT_EQ(theMealClipboard, (CMeal{{SALMON, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{SALMON, 100}}));
 }
 
 TEST_F(MealEditing, PastingAfterTheThirdEntryInsertsFromTheFourthOn) {
-    theMealClipboard = {{SALMON, 30}, {BUTTER, 10}};
+    theProgramState.theMealClipboard = {{SALMON, 30}, {BUTTER, 10}};
     Open({CMeal{{HERRING, 150}, {COD, 100}, {COD, 200}, {HERRING, 50}}});
     C().ClickItem(C().entryList, 2);
     View().OnCmdMsg(ID_EDIT_PASTE, nullptr);
@@ -269,7 +266,7 @@ TEST_F(MealEditing, PastingAfterTheThirdEntryInsertsFromTheFourthOn) {
 }
 
 TEST_F(MealEditing, PastingWithNothingSelectedPutsTheEntriesFirst) {
-    theMealClipboard = {{SALMON, 30}};
+    theProgramState.theMealClipboard = {{SALMON, 30}};
     Open({CMeal{{HERRING, 150}}});
     View().OnCmdMsg(ID_EDIT_PASTE, nullptr);
     EXPECT_EQ(Doc().m_meals[0], (CMeal{{SALMON, 30}, {HERRING, 150}}));
@@ -287,7 +284,7 @@ TEST_F(MealEditing, CopyInOneWindowPastesInAnotherAndTheClipboardKeepsItsOwnEntr
     C(1).TypeAmount(QStringLiteral("20"));
     C(1).Click(C(1).amountOkButton);
     EXPECT_EQ(Doc(1).m_meals[0], (CMeal{{HERRING, 20}}));
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}}));
     EXPECT_EQ(Doc(0).m_meals[0], (CMeal{{HERRING, 150}}));
     ExpectTotalsMatchTheDay(1);
 }
@@ -297,7 +294,7 @@ TEST_F(MealEditing, CutEmptiesTheMealAndEveryPasteGivesAnotherCopy) {
     view.OnCmdMsg(ID_EDIT_CUT, nullptr);
     EXPECT_TRUE(Doc().m_meals[0].empty());
     EXPECT_EQ(C().entryList->GetCount(), 0);
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
     EXPECT_EQ(view.MealTotal(0), CNutrients());
     EXPECT_EQ(view.BandCellText(0, BAND_MEAL_TOTAL), "0");
     EXPECT_TRUE(Doc().IsModified());
@@ -318,7 +315,7 @@ TEST_F(MealEditing, ClearEmptiesOnlyTheCurrentMeal) {
     view.OnCmdMsg(ID_EDIT_CLEAR, nullptr);
     EXPECT_TRUE(Doc().m_meals[LUNCH].empty());
     EXPECT_EQ(Doc().m_meals[0].size(), 1u);
-    EXPECT_TRUE(theMealClipboard.empty());
+    EXPECT_TRUE(theProgramState.theMealClipboard.empty());
     EXPECT_EQ(view.BandCellText(0, BAND_DAY_TOTAL), "150");
     EXPECT_TRUE(Doc().IsModified());
     ExpectTotalsMatchTheDay();
@@ -374,7 +371,7 @@ TEST_F(MealEditing, OnlyChangesOfTheMealsSetTheModifiedFlag) {
         {"clear", [](MealEditing& t, int i) { t.View(i).OnCmdMsg(ID_EDIT_CLEAR, nullptr); }, true},
         {"paste",
          [](MealEditing& t, int i) {
-             theMealClipboard = {{COD, 10}};
+             theProgramState.theMealClipboard = {{COD, 10}};
              t.View(i).OnCmdMsg(ID_EDIT_PASTE, nullptr);
          },
          true},
