@@ -10,7 +10,7 @@
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
 #include "view/FoodListBox.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 #include "view/TavView.h"
 
 #include <QApplication>
@@ -158,7 +158,7 @@ BENCHMARK(BM_ChangeToTheLargeMeal)->Unit(benchmark::kMillisecond);
 
 void BM_PasteAThousandEntries(benchmark::State& state) {
     LargeDay& day = Day();
-    theMealClipboard = LargeMeal(1000);
+    theProgramState.theMealClipboard = LargeMeal(1000);
     day.ChooseMeal(0);
     for (auto _ : state) {
         day.view->OnCmdMsg(ID_EDIT_PASTE, nullptr);
@@ -168,7 +168,7 @@ void BM_PasteAThousandEntries(benchmark::State& state) {
         day.doc.Apply(dayedit::ReplaceMeal{0, CMeal(meal.begin() + 1000, meal.end())});
         state.ResumeTiming();
     }
-    theMealClipboard.clear();
+    theProgramState.theMealClipboard.clear();
 }
 BENCHMARK(BM_PasteAThousandEntries)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "view/FoodListBox.h"
+#include "view/ProgramState.h"
 #include "view/ScreenColor.h"
 
 #include <QLineEdit>
@@ -56,19 +57,19 @@ void DrawLineTo(QPainter& p, QPoint a, QPoint b) {
 void CTavView::ClearColumn(int column) {
     for (auto& row : m_bandText)
         row[column].clear();
-    RepaintBand(g_viewLayout.ValueColumn(column));
+    RepaintBand(theProgramState.g_viewLayout.ValueColumn(column));
 }
 
 void CTavView::DrawColumn(int column, const CNutrients& v) {
     const auto texts = ColumnCellTexts(column, v);
     for (int r = 0; r < NUM_BAND_ROWS; ++r)
         m_bandText[r][column] = texts[r];
-    RepaintBand(g_viewLayout.ValueColumn(column));
+    RepaintBand(theProgramState.g_viewLayout.ValueColumn(column));
 }
 
 void CTavView::DrawPortionText(const std::string& text) {
     m_bandText[NUT_WEIGHT][BAND_FOOD_ITEM] = text;
-    RepaintBand(g_viewLayout.valueCell[NUT_WEIGHT][BAND_FOOD_ITEM]);
+    RepaintBand(theProgramState.g_viewLayout.valueCell[NUT_WEIGHT][BAND_FOOD_ITEM]);
 }
 
 void CTavView::ClearCurrent() {
@@ -122,7 +123,7 @@ void CTavView::paintEvent(QPaintEvent* event) {
 }
 
 void CTavView::PaintBand(QPainter& p) const {
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     const int lh = v.lh;
     p.setFont(font());
 

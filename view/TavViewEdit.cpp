@@ -16,7 +16,7 @@
 #include "view/AmountText.h"
 #include "view/FoodListBox.h"
 #include "view/FoodListText.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -143,8 +143,8 @@ void CTavView::OnEditCopy() {
         ShowMessage(this, IDP_MEAL_EMPTY);
         return;
     }
-    theMealClipboard.clear();
-    AppendCopies(Meal(), theMealClipboard);
+    theProgramState.theMealClipboard.clear();
+    AppendCopies(Meal(), theProgramState.theMealClipboard);
     RequestCommandUIUpdate();
 }
 
@@ -174,14 +174,14 @@ void CTavView::ClearMeal() {
 }
 
 void CTavView::OnEditPaste() {
-    if (theMealClipboard.empty()) {
+    if (theProgramState.theMealClipboard.empty()) {
         ShowMessage(this, IDP_CLIPBOARD_EMPTY);
     } else {
         // The block goes after the selected entry, or first when none is selected; the
         // clipboard keeps its own entries, so the same meal can be pasted again.
         const int selected = m_entryList->GetCurSel();
         const std::size_t at = selected < 0 ? 0 : static_cast<std::size_t>(selected) + 1;
-        m_pDayDoc->Apply(dayedit::InsertEntries{m_nMeal, at, theMealClipboard});
+        m_pDayDoc->Apply(dayedit::InsertEntries{m_nMeal, at, theProgramState.theMealClipboard});
         ClearCurrent();
         m_mealCombo->setCurrentIndex(m_nMeal);
         FillEntryList();
@@ -195,7 +195,7 @@ void CTavView::UpdateMealHasEntries(CCmdUI& cmdUI) const {
 }
 
 void CTavView::UpdateClipboardHasEntries(CCmdUI& cmdUI) const {
-    cmdUI.Enable(!theMealClipboard.empty());
+    cmdUI.Enable(!theProgramState.theMealClipboard.empty());
 }
 
 void CTavView::SetAmountText(std::uint16_t amount) {

@@ -8,6 +8,7 @@
 #include "view/FindExtremeEntry.h"
 #include "view/FoodListBox.h"
 #include "view/NutrientMenu.h"
+#include "view/ProgramState.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,8 +33,8 @@ void CTavView::TrackFindMenu(unsigned titleId) {
     QMenu menu(this);
     menu.addAction(res::LoadQString(titleId))->setData(0u);
     AddNutrientItems(menu, ID_FIND_NUTRIENT_FIRST);
-    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.entryList), PopupAlign::Left,
-                   PopupButton::Left);
+    TrackViewPopup(menu, LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.entryList),
+                   PopupAlign::Left, PopupButton::Left);
 }
 
 void CTavView::FindExtreme(unsigned nID) {

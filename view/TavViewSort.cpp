@@ -13,6 +13,7 @@
 #include "view/FoodListText.h"
 #include "view/FoodSort.h"
 #include "view/NutrientMenu.h"
+#include "view/ProgramState.h"
 #include "view/ValuePopup.h"
 
 #include <QMenu>
@@ -34,8 +35,8 @@ void CTavView::TrackSortMenu(unsigned titleId) {
     menu.addAction(res::LoadQString(titleId))->setData(0u);
     menu.addAction(res::LoadQString(IDS_PER_100G))->setData(0u);
     AddNutrientItems(menu, ID_SORT_NUTRIENT_FIRST);
-    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Left,
-                   PopupButton::Left);
+    TrackViewPopup(menu, LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.foodList),
+                   PopupAlign::Left, PopupButton::Left);
 }
 
 void CTavView::SortFoodList(unsigned nID) {
@@ -99,5 +100,6 @@ void CTavView::OnFoodSelChange() {
     m_pValuePopup->Show({res::LoadQString(nutrient.nameId) + QLatin1Char(':'),
                          QString::fromStdString(NutrientValueText(value)) + QLatin1Char(' ') +
                              res::LoadQString(nutrient.unitAbbrId)},
-                        LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right);
+                        LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.foodList),
+                        PopupAlign::Right);
 }

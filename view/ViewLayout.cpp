@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-ViewLayout g_viewLayout;
-bool g_bViewLayoutDone = false;
-
 namespace {
 
 WinRect AtCorner(int left, int top, QSize size) {

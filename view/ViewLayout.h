@@ -83,7 +83,3 @@ ViewLayout ComputeLayout(const LayoutMetrics& m);
 inline constexpr int SMALL_SCREEN_HEIGHT = 480;
 // Screens above this height get the large sort button faces.
 inline constexpr int LARGE_SCREEN_HEIGHT = 600;
-
-// The layout used by every day window of this run, fixed by the first one.
-extern ViewLayout g_viewLayout;
-extern bool g_bViewLayoutDone;

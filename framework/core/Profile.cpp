@@ -1,5 +1,6 @@
 #include "framework/core/Profile.h"
 
+#include "framework/core/Clock.h"
 #include "framework/core/FileBytes.h"
 #include "framework/core/IniFile.h"
 #include "platform/core/Executable.h"
@@ -77,8 +78,7 @@ CachedProfile g_profile;
 
 // Brings g_profile up to date with the file at path.
 const CachedProfile& Current(const std::string& path) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec now = Clock().Now();
     struct stat st;
     FileStamp stamp;
     bool exists = true;

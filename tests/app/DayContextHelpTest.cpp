@@ -9,8 +9,8 @@
 #include "framework/core/CommandIds.h"
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
+#include "view/ProgramState.h"
 #include "view/TavView.h"
-#include "view/ViewLayout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(DayContextHelp, EveryControlOfADayOpensItsOwnTopic) {
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     // Between the entry list's buttons and the food list: the background.
     const QPoint background((v.deleteButton.right + v.foodList.left) / 2,
                             (v.deleteButton.bottom + v.amountEdit.top) / 2);

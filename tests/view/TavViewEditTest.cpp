@@ -4,7 +4,7 @@
 #include "framework/core/CommandIds.h"
 #include "model/FoodDatabase.h"
 #include "model/UserFoodFile.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,9 +29,6 @@ constexpr unsigned BUTTER = 149;
 
 class MealEditing : public ::testing::Test, public DayViews {
 public:
-    void SetUp() override { theMealClipboard.clear(); }
-    void TearDown() override { theMealClipboard.clear(); }
-
     bool Enabled(unsigned id, int i = 0) {
         CCmdUI cmdUI(id);
         EXPECT_TRUE(View(i).OnCmdMsg(id, &cmdUI));
@@ -226,7 +223,7 @@ TEST_F(MealEditing, CopyCutAndClearOfAnEmptyMealSayItIsEmpty) {
         ASSERT_EQ(ui.Calls().size(), asked + 1);
         EXPECT_EQ(ui.MessageTexts().back(), QStringLiteral("Meal is empty!"));
     }
-    EXPECT_TRUE(theMealClipboard.empty());
+    EXPECT_TRUE(theProgramState.theMealClipboard.empty());
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -245,17 +242,17 @@ TEST_F(MealEditing, PastingAnEmptyClipboardSaysSoAndFocusesIEat) {
 TEST_F(MealEditing, CopyFillsTheClipboardWithoutModifying) {
     Open({CMeal{{HERRING, 150}, {COD, 100}}});
     View().OnCmdMsg(ID_EDIT_COPY, nullptr);
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
     EXPECT_FALSE(Doc().IsModified());
     // A second copy replaces the first.
     C().Choose(C().mealCombo, LUNCH);
     C().Eat(GroupName(FINFISH), "Salmon, Atlantic");
     View().OnCmdMsg(ID_EDIT_COPY, nullptr);
-    EXPECT_EQ(theMealClipboard, (CMeal{{SALMON, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{SALMON, 100}}));
 }
 
 TEST_F(MealEditing, PastingAfterTheThirdEntryInsertsFromTheFourthOn) {
-    theMealClipboard = {{SALMON, 30}, {BUTTER, 10}};
+    theProgramState.theMealClipboard = {{SALMON, 30}, {BUTTER, 10}};
     Open({CMeal{{HERRING, 150}, {COD, 100}, {COD, 200}, {HERRING, 50}}});
     C().ClickItem(C().entryList, 2);
     View().OnCmdMsg(ID_EDIT_PASTE, nullptr);
@@ -273,7 +270,7 @@ TEST_F(MealEditing, PastingAfterTheThirdEntryInsertsFromTheFourthOn) {
 }
 
 TEST_F(MealEditing, PastingWithNothingSelectedPutsTheEntriesFirst) {
-    theMealClipboard = {{SALMON, 30}};
+    theProgramState.theMealClipboard = {{SALMON, 30}};
     Open({CMeal{{HERRING, 150}}});
     View().OnCmdMsg(ID_EDIT_PASTE, nullptr);
     EXPECT_EQ(Doc().Meals()[0], (CMeal{{SALMON, 30}, {HERRING, 150}}));
@@ -291,7 +288,7 @@ TEST_F(MealEditing, CopyInOneWindowPastesInAnotherAndTheClipboardKeepsItsOwnEntr
     C(1).TypeAmount(QStringLiteral("20"));
     C(1).Click(C(1).amountOkButton);
     EXPECT_EQ(Doc(1).Meals()[0], (CMeal{{HERRING, 20}}));
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}}));
     EXPECT_EQ(Doc(0).Meals()[0], (CMeal{{HERRING, 150}}));
     ExpectTotalsMatchTheDay(1);
 }
@@ -301,7 +298,7 @@ TEST_F(MealEditing, CutEmptiesTheMealAndEveryPasteGivesAnotherCopy) {
     view.OnCmdMsg(ID_EDIT_CUT, nullptr);
     EXPECT_TRUE(Doc().Meals()[0].empty());
     EXPECT_EQ(C().entryList->GetCount(), 0);
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
     EXPECT_EQ(view.MealTotal(0), CNutrients());
     EXPECT_EQ(view.BandCellText(0, BAND_MEAL_TOTAL), "0");
     EXPECT_TRUE(Doc().IsModified());
@@ -322,7 +319,7 @@ TEST_F(MealEditing, ClearEmptiesOnlyTheCurrentMeal) {
     view.OnCmdMsg(ID_EDIT_CLEAR, nullptr);
     EXPECT_TRUE(Doc().Meals()[LUNCH].empty());
     EXPECT_EQ(Doc().Meals()[0].size(), 1u);
-    EXPECT_TRUE(theMealClipboard.empty());
+    EXPECT_TRUE(theProgramState.theMealClipboard.empty());
     EXPECT_EQ(view.BandCellText(0, BAND_DAY_TOTAL), "150");
     EXPECT_TRUE(Doc().IsModified());
     ExpectTotalsMatchTheDay();
@@ -378,7 +375,7 @@ TEST_F(MealEditing, OnlyChangesOfTheMealsSetTheModifiedFlag) {
         {"clear", [](MealEditing& t, int i) { t.View(i).OnCmdMsg(ID_EDIT_CLEAR, nullptr); }, true},
         {"paste",
          [](MealEditing& t, int i) {
-             theMealClipboard = {{COD, 10}};
+             theProgramState.theMealClipboard = {{COD, 10}};
              t.View(i).OnCmdMsg(ID_EDIT_PASTE, nullptr);
          },
          true},
@@ -431,7 +428,7 @@ TEST_F(MealEditing, EditsMoveTheTotalsByWhatTheyAddAndTakeAway) {
         {"a meal whose fat wraps pasted: it adds no fat",
          {CMeal{}, CMeal{{HERRING, 150}}},
          [this, &wrappingOil](int i) {
-             theMealClipboard = wrappingOil;
+             theProgramState.theMealClipboard = wrappingOil;
              View(i).OnCmdMsg(ID_EDIT_PASTE, nullptr);
          },
          CNutrients{{214758195, 0, 201869754, 1144659377, 0}},

@@ -1,12 +1,15 @@
 #include "framework/core/Profile.h"
 #include "tests/model/TestFiles.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
@@ -443,7 +446,8 @@ TEST_F(ProfilePathTest, AChangeByAnotherWriterIsSeen) {
         WriteFile(ProfilePath(), "[A]\nk=1\n");
         SetModified(ProfilePath(), anHourAgo);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    TestClock clock;
+    clock.AdvanceSeconds(2);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         useFolder(i);
@@ -451,6 +455,52 @@ TEST_F(ProfilePathTest, AChangeByAnotherWriterIsSeen) {
         EXPECT_EQ(GetProfileInt("A", "k", 5), 1);
         cases[i].change(ProfilePath());
         EXPECT_EQ(GetProfileInt("A", "k", 5), cases[i].expected);
+    }
+}
+
+// The bytes this thread has read through read calls so far, as the system counts them.
+std::uint64_t BytesReadByThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:")
+            return value;
+    }
+    return 0;
+}
+
+TEST_F(ProfileTest, AVersionIsTrustedOnlyOnceItIsTwoSecondsOld) {
+    // Large enough that reading it shows beside whatever else the thread reads.
+    const std::string content = "[A]\nk=7\n" + std::string(256 * 1024, ';') + "\n";
+    const struct {
+        const char* name;
+        time_t modifiedAhead; // the modification time, ahead of the change
+        time_t clockAhead;    // the clock at the second read, ahead of the change
+        bool readAgain;
+    } cases[] = {
+        {"read in the second it changed", 0, 0, true},
+        {"one second later", 0, 1, true},
+        {"two seconds later", 0, 2, false},
+        {"an hour later", 0, 3600, false},
+        {"its modification time ahead of the clock", 3600, 2, true},
+        {"two seconds after its modification time", 3600, 3602, false},
+    };
+    TestClock clock;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(ProfilePath());
+        WriteFile(ProfilePath(), content);
+        struct stat st;
+        ASSERT_EQ(::stat(ProfilePath().c_str(), &st), 0);
+        if (c.modifiedAhead)
+            SetModified(ProfilePath(), st.st_ctim.tv_sec + c.modifiedAhead);
+        ASSERT_EQ(::stat(ProfilePath().c_str(), &st), 0);
+        clock.Set({st.st_ctim.tv_sec + c.clockAhead, 0});
+        ASSERT_EQ(GetProfileInt("A", "k", 5), 7);
+        const std::uint64_t before = BytesReadByThisThread();
+        ASSERT_EQ(GetProfileInt("A", "k", 5), 7);
+        EXPECT_EQ(BytesReadByThisThread() - before >= content.size(), c.readAgain);
     }
 }
 
