@@ -5,12 +5,16 @@
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
 #include "view/ActivationWatch.h"
+#include "view/FoodListBox.h"
 #include "view/QuickInput.h"
+#include "view/ScreenColor.h"
 
 #include <QAction>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -162,4 +166,36 @@ void CTavView::OnSetFocus() {
     RecordActiveView();
     if (m_eatButton)
         m_eatButton->setFocus();
+}
+
+void CTavView::paintEvent(QPaintEvent* event) {
+    const bool bWhole = m_band.BeginPaint(event->rect());
+    QPainter painter(this);
+    // A column the band draws at once covers its region entirely; anything else is erased
+    // first.
+    if (bWhole)
+        painter.fillRect(event->rect(), ScreenColor());
+    if (!m_entryList)
+        return; // not laid out yet
+    if (bWhole)
+        RefreshBand();
+    m_band.Paint(painter);
+}
+
+void CTavView::RefreshBand() {
+    const int selected = m_entryList->GetCurSel();
+    std::optional<BandFoodItem> foodItem;
+    if (selected >= 0)
+        foodItem = BandFoodItem{m_current, PortionText(Meal()[selected])};
+    m_band.Refresh(foodItem, Totals().MealTotal(m_nMeal), Totals().DayTotal());
+}
+
+void CTavView::OnChooseScreenColor() {
+    std::array<QColor, 16> customColors;
+    customColors.fill(Qt::white);
+    const std::optional<QColor> color = ModalUi().ChooseColor(this, Qt::black, customColors, true);
+    if (!color)
+        return;
+    StoreScreenColor(*color);
+    update();
 }

@@ -6,7 +6,7 @@
 #include "model/Nutrients.h"
 #include "report/PrintedAnalysis.h"
 #include "view/AmountText.h"
-#include "view/BandText.h"
+#include "view/AnalysisBand.h"
 #include "view/SortState.h"
 #include "view/ViewLayout.h"
 
@@ -65,10 +65,8 @@ public:
     const CNutrients& Current() const { return m_current; }
     int CurrentMeal() const { return m_nMeal; }
 
-    // What the analysis band shows now in value cell (row, column), column being
-    // BAND_FOOD_ITEM, BAND_MEAL_TOTAL or BAND_DAY_TOTAL; (0, BAND_FOOD_ITEM) holds the
-    // portion text. Empty for a cell that shows nothing.
-    const std::string& BandCellText(int row, int column) const { return m_bandText[row][column]; }
+    // The analysis band across the bottom, as it shows the day now.
+    const CAnalysisBand& Band() const { return m_band; }
 
     // How this day's food list was last ordered.
     const SortState& FoodListSort() const { return m_sort; }
@@ -144,14 +142,11 @@ private:
     std::string PortionText(const CFood& entry) const;
     void RedrawMealAndDay();
 
-    // The analysis band and the screen colour (TavViewBand.cpp).
-    void DrawColumn(int column, const CNutrients& v);
-    void ClearColumn(int column);
-    void DrawPortionText(const std::string& text);
+    // The food item column painted empty and the amount field emptied.
     void ClearCurrent();
-    void RepaintBand(const WinRect& rect);
-    void RefreshBandTexts();
-    void PaintBand(class QPainter& painter) const;
+    // The band's texts for a paint of the whole band: the current entry, if one is
+    // selected, and the running totals.
+    void RefreshBand();
     void OnChooseScreenColor();
 
     // Options > Choose Printer Font (TavViewPrint.cpp).
@@ -243,12 +238,7 @@ private:
     CActivationWatch* m_pActivation = nullptr;
     // The controls in creation order, which is the keyboard order.
     std::vector<QWidget*> m_controls;
-    // The band's value cell texts as last drawn, [row][value column].
-    std::array<std::array<std::string, NUM_VALUE_COLUMNS>, NUM_BAND_ROWS> m_bandText;
-    // While a band region is drawn at once, that region; null otherwise.
-    QRect m_bandRepaintRect;
-    // Whether the view has been painted yet; until then nothing shown is out of date.
-    bool m_bPainted = false;
+    CAnalysisBand m_band{*this};
 
     // The print job under way: its spacings, the page, the day as it prints, the canvas
     // its pages are drawn on, where the page's body starts, and the painter's font before

@@ -44,9 +44,14 @@ std::string CTavView::PortionText(const CFood& entry) const {
     return FormatPortion(GetPortionCount(entry)) + res::LoadString(IDS_UNITS);
 }
 
+void CTavView::ClearCurrent() {
+    m_band.ClearColumn(BAND_FOOD_ITEM);
+    m_amountEdit->clear();
+}
+
 void CTavView::RedrawMealAndDay() {
-    DrawColumn(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
-    DrawColumn(BAND_DAY_TOTAL, Totals().DayTotal());
+    m_band.DrawColumn(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
+    m_band.DrawColumn(BAND_DAY_TOTAL, Totals().DayTotal());
 }
 
 void CTavView::FillMealCombo() {
@@ -80,7 +85,7 @@ void CTavView::FillEntryList() {
     }
     m_entryList->SetStrings(items);
     ClearCurrent();
-    DrawColumn(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
+    m_band.DrawColumn(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
     RequestCommandUIUpdate();
 }
 
@@ -95,8 +100,8 @@ void CTavView::OnEat() {
     m_entryList->SetCurSel(position);
     m_current = m_pDayDoc->Apply(dayedit::Eat{m_nMeal, food});
     SetAmountText(Meal().back().m_nAmount);
-    DrawColumn(BAND_FOOD_ITEM, m_current);
-    DrawPortionText(res::LoadString(IDS_ONE_UNIT) + " ");
+    m_band.DrawColumn(BAND_FOOD_ITEM, m_current);
+    m_band.DrawPortionText(res::LoadString(IDS_ONE_UNIT) + " ");
     RedrawMealAndDay();
     RequestCommandUIUpdate();
 }
@@ -108,8 +113,8 @@ void CTavView::OnEntrySelChange() {
     const CFood& entry = Meal()[selected];
     m_current = GetFoodNutrients(entry.m_nFood, entry.m_nAmount);
     SetAmountText(entry.m_nAmount);
-    DrawColumn(BAND_FOOD_ITEM, m_current);
-    DrawPortionText(PortionText(entry));
+    m_band.DrawColumn(BAND_FOOD_ITEM, m_current);
+    m_band.DrawPortionText(PortionText(entry));
 }
 
 void CTavView::OnAmountOk() {
@@ -121,8 +126,8 @@ void CTavView::OnAmountOk() {
     m_current = m_pDayDoc->Apply(
         dayedit::SetAmount{m_nMeal, static_cast<std::size_t>(selected), amount, m_current});
     SetAmountText(amount);
-    DrawColumn(BAND_FOOD_ITEM, m_current);
-    DrawPortionText(PortionText(Meal()[selected]));
+    m_band.DrawColumn(BAND_FOOD_ITEM, m_current);
+    m_band.DrawPortionText(PortionText(Meal()[selected]));
     RedrawMealAndDay();
 }
 

@@ -34,7 +34,7 @@ TEST(DayEndToEnd, ADayEnteredThroughTheWindowSavesAsItsFileBytes) {
     c.Eat(GroupName(FATS_AND_OILS), "Butter", QStringLiteral("10"));
     c.Choose(c.mealCombo, LUNCH);
     c.Eat(GroupName(VEGETABLES), "Spinach, raw");
-    EXPECT_EQ(view->BandCellText(0, BAND_DAY_TOTAL), "260");
+    EXPECT_EQ(view->Band().CellText(0, BAND_DAY_TOTAL), "260");
 
     const QString path = QStringLiteral("day.lpk");
     ui.AnswerSaveFile(path);

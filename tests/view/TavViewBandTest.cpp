@@ -40,7 +40,7 @@ protected:
     std::vector<std::string> Column(CTavView& view, int column) {
         std::vector<std::string> texts;
         for (int r = 0; r < NUM_BAND_ROWS; ++r)
-            texts.push_back(view.BandCellText(r, column));
+            texts.push_back(view.Band().CellText(r, column));
         return texts;
     }
     QColor Pixel(CTavView& view, QPoint at) { return view.grab().toImage().pixelColor(at); }
@@ -80,7 +80,7 @@ TEST_F(AnalysisBand, AnEatenFoodShowsOneUnitAndTheValuesOfOneHundredGrams) {
     EXPECT_EQ(Column(view, BAND_MEAL_TOTAL), (Texts{"100", "90", "20", "17", "60"}));
     // Selected again, the same entry shows its portion count.
     c.ClickItem(c.entryList, 0);
-    EXPECT_EQ(view.BandCellText(0, BAND_FOOD_ITEM), "1.0 units");
+    EXPECT_EQ(view.Band().CellText(0, BAND_FOOD_ITEM), "1.0 units");
 }
 
 TEST_F(AnalysisBand, TheFoodItemWeightCellShowsThePortion) {
@@ -100,7 +100,7 @@ TEST_F(AnalysisBand, TheFoodItemWeightCellShowsThePortion) {
         SCOPED_TRACE(k.amount);
         c.TypeAmount(QString::fromLatin1(k.amount));
         c.Click(c.amountOkButton);
-        EXPECT_EQ(view.BandCellText(0, BAND_FOOD_ITEM), k.portion);
+        EXPECT_EQ(view.Band().CellText(0, BAND_FOOD_ITEM), k.portion);
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(AnalysisBand, AColumnChangedByAnEditIsDrawnAtOnce) {
     EXPECT_TRUE(painted(theProgramState.g_viewLayout.ValueColumn(BAND_FOOD_ITEM)));
     EXPECT_TRUE(painted(theProgramState.g_viewLayout.ValueColumn(BAND_MEAL_TOTAL)));
     EXPECT_TRUE(painted(theProgramState.g_viewLayout.ValueColumn(BAND_DAY_TOTAL)));
-    EXPECT_EQ(view.BandCellText(1, BAND_DAY_TOTAL), "81");
+    EXPECT_EQ(view.Band().CellText(1, BAND_DAY_TOTAL), "81");
 }
 
 TEST_F(AnalysisBand, AFullPaintDrawsTheSelectedEntrysPortionCount) {
@@ -127,8 +127,8 @@ TEST_F(AnalysisBand, AFullPaintDrawsTheSelectedEntrysPortionCount) {
     ViewControls c(view);
     c.Eat(GroupName(FINFISH), "Salmon, Atlantic");
     view.repaint();
-    EXPECT_EQ(view.BandCellText(0, BAND_FOOD_ITEM), "1.0 units");
-    EXPECT_EQ(view.BandCellText(1, BAND_FOOD_ITEM), "54");
+    EXPECT_EQ(view.Band().CellText(0, BAND_FOOD_ITEM), "1.0 units");
+    EXPECT_EQ(view.Band().CellText(1, BAND_FOOD_ITEM), "54");
 }
 
 TEST_F(AnalysisBand, APaintWithoutASelectionLeavesTheFoodItemColumnEmpty) {

@@ -56,7 +56,7 @@ TEST_F(MealEditing, EatingABuiltInFoodAddsOneHundredGrams) {
     EXPECT_EQ(ViewControls::Texts(C().entryList).back(), "- Salmon, Atlantic  [100g]");
     EXPECT_EQ(C().entryList->GetCurSel(), 0);
     EXPECT_EQ(view.Current(), GetFoodNutrients(SALMON, 100));
-    EXPECT_EQ(view.BandCellText(0, BAND_FOOD_ITEM), "1 unit ");
+    EXPECT_EQ(view.Band().CellText(0, BAND_FOOD_ITEM), "1 unit ");
     EXPECT_TRUE(Doc().IsModified());
     ExpectTotalsMatchTheDay();
 }
@@ -86,9 +86,9 @@ TEST_F(MealEditing, AConfirmedAmountReplacesTheEntrysNutrientsInTheTotals) {
     // 25 g of herring, each channel truncated: (25, 22, 5, 4, 15).
     EXPECT_EQ(view.MealTotal(0), (CNutrients{{25, 22, 5, 4, 15}}));
     EXPECT_EQ(view.DayTotal(), (CNutrients{{25, 22, 5, 4, 15}}));
-    EXPECT_EQ(view.BandCellText(1, BAND_FOOD_ITEM), "22");
-    EXPECT_EQ(view.BandCellText(1, BAND_MEAL_TOTAL), "22");
-    EXPECT_EQ(view.BandCellText(0, BAND_DAY_TOTAL), "25");
+    EXPECT_EQ(view.Band().CellText(1, BAND_FOOD_ITEM), "22");
+    EXPECT_EQ(view.Band().CellText(1, BAND_MEAL_TOTAL), "22");
+    EXPECT_EQ(view.Band().CellText(0, BAND_DAY_TOTAL), "25");
 }
 
 TEST_F(MealEditing, TheAmountFieldIsReadAsTheConfirmationRulesSay) {
@@ -139,13 +139,13 @@ TEST_F(MealEditing, SelectingAnEntryMakesItCurrentWithoutModifying) {
     C().ClickItem(C().entryList, 0);
     EXPECT_EQ(view.Current(), GetFoodNutrients(HERRING, 150));
     EXPECT_EQ(C().amountEdit->text(), QStringLiteral("150g"));
-    EXPECT_EQ(view.BandCellText(0, BAND_FOOD_ITEM), "1.5 units");
-    EXPECT_EQ(view.BandCellText(4, BAND_FOOD_ITEM), "90");
+    EXPECT_EQ(view.Band().CellText(0, BAND_FOOD_ITEM), "1.5 units");
+    EXPECT_EQ(view.Band().CellText(4, BAND_FOOD_ITEM), "90");
 
     QTest::keyClick(C().entryList, Qt::Key_Down);
     EXPECT_EQ(C().entryList->GetCurSel(), 1);
     EXPECT_EQ(view.Current(), GetFoodNutrients(COD, 100));
-    EXPECT_EQ(view.BandCellText(0, BAND_FOOD_ITEM), "1.0 units");
+    EXPECT_EQ(view.Band().CellText(0, BAND_FOOD_ITEM), "1.0 units");
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -161,7 +161,7 @@ TEST_F(MealEditing, DeletingTakesTheEntryOutOfTheMealAndTheTotals) {
     EXPECT_EQ(C().entryList->GetCurSel(), -1);
     EXPECT_TRUE(C().amountEdit->text().isEmpty());
     for (int r = 0; r < NUM_BAND_ROWS; ++r)
-        EXPECT_TRUE(view.BandCellText(r, BAND_FOOD_ITEM).empty()) << r;
+        EXPECT_TRUE(view.Band().CellText(r, BAND_FOOD_ITEM).empty()) << r;
     EXPECT_EQ(QApplication::focusWidget(), C().deleteButton);
     EXPECT_TRUE(Doc().IsModified());
     ExpectTotalsMatchTheDay();
@@ -201,10 +201,10 @@ TEST_F(MealEditing, ChangingTheMealShowsItsEntriesWithoutModifying) {
     EXPECT_EQ(ViewControls::Texts(C().entryList),
               (std::vector<std::string>{"- Cod, Atlantic  [100g]", "- Salmon, Atlantic  [100g]"}));
     EXPECT_EQ(C().entryList->GetCurSel(), -1);
-    EXPECT_TRUE(view.BandCellText(1, BAND_FOOD_ITEM).empty());
+    EXPECT_TRUE(view.Band().CellText(1, BAND_FOOD_ITEM).empty());
     EXPECT_TRUE(C().amountEdit->text().isEmpty());
-    EXPECT_EQ(view.BandCellText(0, BAND_MEAL_TOTAL), "300");
-    EXPECT_EQ(view.BandCellText(0, BAND_DAY_TOTAL), "450");
+    EXPECT_EQ(view.Band().CellText(0, BAND_MEAL_TOTAL), "300");
+    EXPECT_EQ(view.Band().CellText(0, BAND_DAY_TOTAL), "450");
     EXPECT_FALSE(Doc().IsModified());
 
     // What is eaten now goes into LUNCH.
@@ -263,7 +263,7 @@ TEST_F(MealEditing, PastingAfterTheThirdEntryInsertsFromTheFourthOn) {
     EXPECT_EQ(C().entryList->GetCount(), 6);
     EXPECT_EQ(C().entryList->GetText(3), "53;Salmon, Atlantic  [100g]");
     EXPECT_EQ(C().entryList->GetCurSel(), -1);
-    EXPECT_TRUE(View().BandCellText(1, BAND_FOOD_ITEM).empty());
+    EXPECT_TRUE(View().Band().CellText(1, BAND_FOOD_ITEM).empty());
     EXPECT_EQ(QApplication::focusWidget(), C().eatButton);
     EXPECT_TRUE(Doc().IsModified());
     ExpectTotalsMatchTheDay();
@@ -300,7 +300,7 @@ TEST_F(MealEditing, CutEmptiesTheMealAndEveryPasteGivesAnotherCopy) {
     EXPECT_EQ(C().entryList->GetCount(), 0);
     EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
     EXPECT_EQ(view.MealTotal(0), CNutrients());
-    EXPECT_EQ(view.BandCellText(0, BAND_MEAL_TOTAL), "0");
+    EXPECT_EQ(view.Band().CellText(0, BAND_MEAL_TOTAL), "0");
     EXPECT_TRUE(Doc().IsModified());
 
     view.OnCmdMsg(ID_EDIT_PASTE, nullptr);
@@ -320,7 +320,7 @@ TEST_F(MealEditing, ClearEmptiesOnlyTheCurrentMeal) {
     EXPECT_TRUE(Doc().Meals()[LUNCH].empty());
     EXPECT_EQ(Doc().Meals()[0].size(), 1u);
     EXPECT_TRUE(theProgramState.theMealClipboard.empty());
-    EXPECT_EQ(view.BandCellText(0, BAND_DAY_TOTAL), "150");
+    EXPECT_EQ(view.Band().CellText(0, BAND_DAY_TOTAL), "150");
     EXPECT_TRUE(Doc().IsModified());
     ExpectTotalsMatchTheDay();
 }

@@ -296,8 +296,8 @@ TEST_F(ViewLayoutInWindows, OpeningADayComputesTheRunningTotals) {
     EXPECT_EQ(ViewControls::Texts(c.entryList),
               (std::vector<std::string>{"- Herring, Atlantic  [100g]", "- Cod, Atlantic  [100g]"}));
     EXPECT_EQ(c.entryList->GetCurSel(), -1);
-    EXPECT_EQ(view.BandCellText(1, BAND_MEAL_TOTAL), "142");
-    EXPECT_EQ(view.BandCellText(4, BAND_DAY_TOTAL), "133");
+    EXPECT_EQ(view.Band().CellText(1, BAND_MEAL_TOTAL), "142");
+    EXPECT_EQ(view.Band().CellText(4, BAND_DAY_TOTAL), "133");
     EXPECT_FALSE(windows.Doc(0).IsModified());
 }
 

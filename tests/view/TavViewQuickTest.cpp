@@ -119,8 +119,8 @@ public:
 std::vector<std::string> BandColumns(const CTavView& view) {
     std::vector<std::string> texts;
     for (int row = 0; row < NUM_BAND_ROWS; ++row) {
-        texts.push_back(view.BandCellText(row, BAND_FOOD_ITEM));
-        texts.push_back(view.BandCellText(row, BAND_MEAL_TOTAL));
+        texts.push_back(view.Band().CellText(row, BAND_FOOD_ITEM));
+        texts.push_back(view.Band().CellText(row, BAND_MEAL_TOTAL));
     }
     return texts;
 }

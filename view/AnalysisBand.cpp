@@ -1,25 +1,14 @@
-// The analysis band across the bottom of the view, and the view's background colour.
-//
-// A column that an edit changes is drawn at once: its texts are stored and its region
-// repainted immediately. A paint that the window system asks for draws the whole band
-// from the running totals, as the band always shows them.
-#include "view/TavView.h"
+// The analysis band: its value cells, drawn at once column by column or whole in a paint.
+#include "view/AnalysisBand.h"
 
-#include "framework/ModalUi.h"
-#include "model/FoodDatabase.h"
 #include "model/NutrientInfo.h"
-#include "model/PortionFormat.h"
-#include "model/TavDoc.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
-#include "view/FoodListBox.h"
 #include "view/ProgramState.h"
-#include "view/ScreenColor.h"
 
-#include <QLineEdit>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QWidget>
 
 namespace {
 
@@ -54,78 +43,63 @@ void DrawLineTo(QPainter& p, QPoint a, QPoint b) {
 
 } // namespace
 
-void CTavView::ClearColumn(int column) {
-    for (auto& row : m_bandText)
+void CAnalysisBand::ClearColumn(int column) {
+    for (auto& row : m_text)
         row[column].clear();
-    RepaintBand(theProgramState.g_viewLayout.ValueColumn(column));
+    Repaint(theProgramState.g_viewLayout.ValueColumn(column));
 }
 
-void CTavView::DrawColumn(int column, const CNutrients& v) {
+void CAnalysisBand::DrawColumn(int column, const CNutrients& v) {
     const auto texts = ColumnCellTexts(column, v);
     for (int r = 0; r < NUM_BAND_ROWS; ++r)
-        m_bandText[r][column] = texts[r];
-    RepaintBand(theProgramState.g_viewLayout.ValueColumn(column));
+        m_text[r][column] = texts[r];
+    Repaint(theProgramState.g_viewLayout.ValueColumn(column));
 }
 
-void CTavView::DrawPortionText(const std::string& text) {
-    m_bandText[NUT_WEIGHT][BAND_FOOD_ITEM] = text;
-    RepaintBand(theProgramState.g_viewLayout.valueCell[NUT_WEIGHT][BAND_FOOD_ITEM]);
+void CAnalysisBand::DrawPortionText(const std::string& text) {
+    m_text[NUT_WEIGHT][BAND_FOOD_ITEM] = text;
+    Repaint(theProgramState.g_viewLayout.valueCell[NUT_WEIGHT][BAND_FOOD_ITEM]);
 }
 
-void CTavView::ClearCurrent() {
-    ClearColumn(BAND_FOOD_ITEM);
-    m_amountEdit->clear();
-}
-
-void CTavView::RepaintBand(const WinRect& rect) {
+void CAnalysisBand::Repaint(const WinRect& rect) {
     // Before the first paint (the initial update) that paint will draw the whole band from
     // the totals; drawing now would paint the whole window early, once for every column.
     if (!m_bPainted) {
-        update(rect.ToQRect());
+        m_surface.update(rect.ToQRect());
         return;
     }
-    const QScopedValueRollback guard(m_bandRepaintRect, rect.ToQRect());
-    repaint(m_bandRepaintRect);
+    const QScopedValueRollback guard(m_repaintRect, rect.ToQRect());
+    m_surface.repaint(m_repaintRect);
 }
 
-void CTavView::RefreshBandTexts() {
-    const int selected = m_entryList->GetCurSel();
-    if (selected >= 0) {
-        const auto texts = ColumnCellTexts(BAND_FOOD_ITEM, m_current);
+void CAnalysisBand::Refresh(const std::optional<BandFoodItem>& foodItem,
+                            const CNutrients& mealTotal, const CNutrients& dayTotal) {
+    if (foodItem) {
+        const auto texts = ColumnCellTexts(BAND_FOOD_ITEM, foodItem->values);
         for (int r = 0; r < NUM_BAND_ROWS; ++r)
-            m_bandText[r][BAND_FOOD_ITEM] = texts[r];
-        m_bandText[NUT_WEIGHT][BAND_FOOD_ITEM] = PortionText(Meal()[selected]);
+            m_text[r][BAND_FOOD_ITEM] = texts[r];
+        m_text[NUT_WEIGHT][BAND_FOOD_ITEM] = foodItem->portion;
     } else {
-        for (auto& row : m_bandText)
+        for (auto& row : m_text)
             row[BAND_FOOD_ITEM].clear();
     }
-    const auto meal = ColumnCellTexts(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
-    const auto day = ColumnCellTexts(BAND_DAY_TOTAL, Totals().DayTotal());
+    const auto meal = ColumnCellTexts(BAND_MEAL_TOTAL, mealTotal);
+    const auto day = ColumnCellTexts(BAND_DAY_TOTAL, dayTotal);
     for (int r = 0; r < NUM_BAND_ROWS; ++r) {
-        m_bandText[r][BAND_MEAL_TOTAL] = meal[r];
-        m_bandText[r][BAND_DAY_TOTAL] = day[r];
+        m_text[r][BAND_MEAL_TOTAL] = meal[r];
+        m_text[r][BAND_DAY_TOTAL] = day[r];
     }
 }
 
-void CTavView::paintEvent(QPaintEvent* event) {
-    const bool bColumnOnly =
-        !m_bandRepaintRect.isNull() && m_bandRepaintRect.contains(event->rect());
+bool CAnalysisBand::BeginPaint(const QRect& area) {
     m_bPainted = true;
-    QPainter painter(this);
-    // The band covers a column's region entirely; anything else is erased first.
-    if (!bColumnOnly)
-        painter.fillRect(event->rect(), ScreenColor());
-    if (!m_entryList)
-        return; // not laid out yet
-    if (!bColumnOnly)
-        RefreshBandTexts();
-    PaintBand(painter);
+    return m_repaintRect.isNull() || !m_repaintRect.contains(area);
 }
 
-void CTavView::PaintBand(QPainter& p) const {
+void CAnalysisBand::Paint(QPainter& p) const {
     const ViewLayout& v = theProgramState.g_viewLayout;
     const int lh = v.lh;
-    p.setFont(font());
+    p.setFont(m_surface.font());
 
     p.setPen(FRAME_GRAY);
     p.setBrush(LIGHT_GRAY);
@@ -163,7 +137,7 @@ void CTavView::PaintBand(QPainter& p) const {
 
     for (int r = 0; r < NUM_BAND_ROWS; ++r) {
         for (int c = 0; c < NUM_VALUE_COLUMNS; ++c) {
-            const QString text = QString::fromStdString(m_bandText[r][c]);
+            const QString text = QString::fromStdString(m_text[r][c]);
             if (r == NUT_WEIGHT && c == BAND_FOOD_ITEM) {
                 p.setPen(BLACK_TEXT); // the portion text, at the top of its cell
                 p.drawText(v.valueCell[r][c].ToQRect(), PORTION_FLAGS, text);
@@ -177,14 +151,4 @@ void CTavView::PaintBand(QPainter& p) const {
         p.drawText(v.rowLabel[r].ToQRect(), LABEL_FLAGS, res::LoadQString(nutrient.nameId));
         p.drawText(v.unitCell[r].ToQRect(), LABEL_FLAGS, res::LoadQString(nutrient.unitNameId));
     }
-}
-
-void CTavView::OnChooseScreenColor() {
-    std::array<QColor, 16> customColors;
-    customColors.fill(WHITE);
-    const std::optional<QColor> color = ModalUi().ChooseColor(this, BLACK_TEXT, customColors, true);
-    if (!color)
-        return;
-    StoreScreenColor(*color);
-    update();
 }
