@@ -1,5 +1,6 @@
 #include "view/TavView.h"
 
+#include "framework/PrintInfo.h"
 #include "framework/WinApp.h"
 #include "framework/core/CommandIds.h"
 #include "model/TavDoc.h"
@@ -16,6 +17,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -49,11 +52,11 @@ const CNutrients& CTavView::DayTotal() const {
 
 void CTavView::BuildCommandTable() {
     // The view's commands act on its controls and its day, which exist from the
-    // initial update on.
-    const auto handler = [this](void (CTavView::*fn)()) {
+    // initial update on. fn is one of the view's handlers or a function of the view.
+    const auto handler = [this](auto fn) {
         return [this, fn](unsigned) {
             if (m_pDayDoc && m_entryList)
-                (this->*fn)();
+                std::invoke(fn, *this);
         };
     };
     const auto mealHasEntries = [this](CCmdUI& cmdUI) { UpdateMealHasEntries(cmdUI); };
@@ -69,7 +72,8 @@ void CTavView::BuildCommandTable() {
     const auto updateFind = [this](CCmdUI& cmdUI) { OnUpdateFind(cmdUI); };
     OnCommand(ID_FIND_LOWEST, handler(&CTavView::OnFindLowest), updateFind);
     OnCommand(ID_FIND_HIGHEST, handler(&CTavView::OnFindHighest), updateFind);
-    OnCommand(ID_OPTIONS_PRINTER_FONT, handler(&CTavView::OnChoosePrinterFont));
+    OnCommand(ID_OPTIONS_PRINTER_FONT,
+              handler([](CTavView& view) { CDayPrintJob::ChoosePrinterFont(view); }));
     OnCommand(ID_VIEW_NUTRIENT_CHART, handler(&CTavView::OnNutrientChart));
     OnCommand(
         ID_OPTIONS_GRAM_QUICK_INPUT, [this](unsigned) { OnGramQuickInput(); },
@@ -198,4 +202,38 @@ void CTavView::OnChooseScreenColor() {
         return;
     StoreScreenColor(*color);
     update();
+}
+
+bool CTavView::OnPreparePrinting(CPrintInfo* pInfo) {
+    CDayPrintJob::Prepare();
+    return DoPreparePrinting(pInfo);
+}
+
+void CTavView::OnBeginPrinting(QPainter* pDC, CPrintInfo*) {
+    std::optional<PrintedDay> day;
+    if (m_pDayDoc)
+        day = MakePrintedDay(m_pDayDoc->Meals(), Totals(), GetDocument()->GetTitle());
+    m_printJob.Begin(*pDC, std::move(day));
+}
+
+void CTavView::OnPrepareDC(QPainter*, CPrintInfo* pInfo) {
+    // The page after the one with the day total is not printed. The base is not asked:
+    // it would end the job after one page.
+    if (!m_printJob.HasPage())
+        pInfo->m_bContinuePrinting = false;
+}
+
+void CTavView::OnPrint(QPainter* pDC, CPrintInfo* pInfo) {
+    m_printJob.BeginPage(*pDC, *pInfo);
+    OnDraw(pDC);
+}
+
+void CTavView::OnDraw(QPainter* pDC) {
+    // The screen is painted by paintEvent; only a printer's page is drawn here.
+    if (m_pDayDoc && pDC->device()->devType() == QInternal::Printer)
+        m_printJob.PrintBody();
+}
+
+void CTavView::OnEndPrinting(QPainter* pDC, CPrintInfo*) {
+    m_printJob.End(*pDC);
 }

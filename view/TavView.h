@@ -4,9 +4,9 @@
 #include "framework/View.h"
 #include "model/Food.h"
 #include "model/Nutrients.h"
-#include "report/PrintedAnalysis.h"
 #include "view/AmountText.h"
 #include "view/AnalysisBand.h"
+#include "view/DayPrintJob.h"
 #include "view/SortState.h"
 #include "view/ViewLayout.h"
 
@@ -71,18 +71,14 @@ public:
     // How this day's food list was last ordered.
     const SortState& FoodListSort() const { return m_sort; }
 
-    // Printing the day's nutrient analysis (TavViewPrint.cpp). A job starts from the first
-    // meal, measures its spacings from the printer's default font, prints page after page
-    // each going on where the last stopped, and ends after the page with the day total.
+    // Printing the day's nutrient analysis: the print loop's hooks, which hand each step to
+    // the job (view/DayPrintJob.h).
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(QPainter* pDC, CPrintInfo* pInfo) override;
     void OnPrepareDC(QPainter* pDC, CPrintInfo* pInfo) override;
     void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override;
     void OnDraw(QPainter* pDC) override;
     void OnEndPrinting(QPainter* pDC, CPrintInfo* pInfo) override;
-    // The base font of every printout, for the rest of the run: the one chosen with
-    // Choose Printer Font in printer device units, else the default the first job made.
-    static const QFont& PrintFont();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -148,9 +144,6 @@ private:
     // selected, and the running totals.
     void RefreshBand();
     void OnChooseScreenColor();
-
-    // Options > Choose Printer Font (TavViewPrint.cpp).
-    void OnChoosePrinterFont();
 
     // The nutrient chart of the day's meals (TavViewChart.cpp).
     void OnNutrientChart();
@@ -239,14 +232,6 @@ private:
     // The controls in creation order, which is the keyboard order.
     std::vector<QWidget*> m_controls;
     CAnalysisBand m_band{*this};
-
-    // The print job under way: its spacings, the page, the day as it prints, the canvas
-    // its pages are drawn on, where the page's body starts, and the painter's font before
-    // the job's.
-    PrintMetrics m_printMetrics;
-    PageGeometry m_printPage;
-    std::optional<PrintedDay> m_printDay;
-    std::unique_ptr<CPrintCanvas> m_printCanvas;
-    int m_nPrintBodyTop = 0;
-    QFont m_oldPrintFont;
+    // The print job under way.
+    CDayPrintJob m_printJob;
 };

@@ -7,6 +7,7 @@
 #include "model/FoodDatabase.h"
 #include "model/UserFoodFile.h"
 #include "report/PrintedAnalysisPainter.h"
+#include "view/DayPrintJob.h"
 #include "view/ProgramState.h"
 
 #include <QFontDatabase>
@@ -27,17 +28,17 @@ TEST_F(DayPrinting, TheFirstJobMakesTheDefaultFontAndAChosenFontIsScaledToThePri
     CTavView& view = Open({});
     QPrinter& printer = app.GetPrinter();
     Print("first.pdf");
-    EXPECT_EQ(CTavView::PrintFont(), DefaultPrintFont(MeasurePrintMetrics(printer).lineH));
-    const QFont defaultFont = CTavView::PrintFont();
+    EXPECT_EQ(CDayPrintJob::PrintFont(), DefaultPrintFont(MeasurePrintMetrics(printer).lineH));
+    const QFont defaultFont = CDayPrintJob::PrintFont();
     EXPECT_EQ(defaultFont.family(), QStringLiteral("Times New Roman"));
 
     printer.setResolution(300);
     Print("other-printer.pdf");
-    EXPECT_EQ(CTavView::PrintFont(), defaultFont);
+    EXPECT_EQ(CDayPrintJob::PrintFont(), defaultFont);
 
     ui.AnswerFont(std::nullopt);
     ChoosePrinterFont(view);
-    EXPECT_EQ(CTavView::PrintFont(), defaultFont);
+    EXPECT_EQ(CDayPrintJob::PrintFont(), defaultFont);
 
     QFont chosen(QStringLiteral("DejaVu Sans"));
     chosen.setPixelSize(20);
@@ -46,13 +47,13 @@ TEST_F(DayPrinting, TheFirstJobMakesTheDefaultFontAndAChosenFontIsScaledToThePri
     ChoosePrinterFont(view);
     // 20 screen pixels are as tall on paper in the printer's units, rounded.
     const int expected = int(std::lround(20.0 * printer.logicalDpiY() / view.logicalDpiY()));
-    EXPECT_EQ(CTavView::PrintFont().pixelSize(), expected);
-    EXPECT_TRUE(CTavView::PrintFont().bold());
-    EXPECT_EQ(CTavView::PrintFont().family(), chosen.family());
+    EXPECT_EQ(CDayPrintJob::PrintFont().pixelSize(), expected);
+    EXPECT_TRUE(CDayPrintJob::PrintFont().bold());
+    EXPECT_EQ(CDayPrintJob::PrintFont().family(), chosen.family());
     EXPECT_EQ(ui.Calls().back().font, QFont()); // no initial font offered
 
     Print("chosen.pdf");
-    EXPECT_EQ(CTavView::PrintFont().pixelSize(), expected);
+    EXPECT_EQ(CDayPrintJob::PrintFont().pixelSize(), expected);
 }
 
 // The font lives for the run only: a run that begins afresh forgets the chosen font and the
@@ -64,13 +65,13 @@ TEST_F(DayPrinting, ARunBegunAfreshMakesTheDefaultFontOfItsFirstJobsPrinter) {
     ui.AnswerFont(chosen);
     ChoosePrinterFont(view);
     Print("chosen.pdf");
-    ASSERT_EQ(CTavView::PrintFont().family(), chosen.family());
+    ASSERT_EQ(CDayPrintJob::PrintFont().family(), chosen.family());
 
     ResetProgramState();
     QPrinter& printer = app.GetPrinter();
     printer.setResolution(300);
     Print("afresh.pdf");
-    EXPECT_EQ(CTavView::PrintFont(), DefaultPrintFont(MeasurePrintMetrics(printer).lineH));
+    EXPECT_EQ(CDayPrintJob::PrintFont(), DefaultPrintFont(MeasurePrintMetrics(printer).lineH));
 }
 
 TEST_F(DayPrinting, APrinterWithoutDefaultsOrDeviceContextKeepsTheFontAndSaysSo) {
@@ -85,7 +86,7 @@ TEST_F(DayPrinting, APrinterWithoutDefaultsOrDeviceContextKeepsTheFontAndSaysSo)
         {"no device context", false, true, QStringLiteral("Cannot get printer device context.")},
     };
     CTavView& view = Open({});
-    const QFont before = CTavView::PrintFont();
+    const QFont before = CDayPrintJob::PrintFont();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeModalUi caseUi;
@@ -95,7 +96,7 @@ TEST_F(DayPrinting, APrinterWithoutDefaultsOrDeviceContextKeepsTheFontAndSaysSo)
         ChoosePrinterFont(view);
         EXPECT_EQ(caseUi.MessageTexts(), std::vector{c.message});
         EXPECT_EQ(caseUi.CallKinds(), std::vector{FakeModalUi::Kind::MessageBox});
-        EXPECT_EQ(CTavView::PrintFont(), before);
+        EXPECT_EQ(CDayPrintJob::PrintFont(), before);
     }
 }
 
