@@ -4,12 +4,19 @@
 #include "res/ResourceIds.h"
 #include "view/ViewLayout.h"
 
+#include <QScreen>
 #include <QString>
+#include <QWidget>
 
 // The faces are compiled into this static library; its resource initialiser has to be
 // called by name, or the linker drops it.
 static void InitButtonResources() {
     Q_INIT_RESOURCE(buttons);
+}
+
+int ScreenHeightOf(const QWidget& window) {
+    const QScreen* s = window.screen();
+    return s ? s->geometry().height() : 0;
 }
 
 OrderFaces GroupOrderFaces(bool bNormalOrder, int screenHeight) {

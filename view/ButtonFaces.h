@@ -2,6 +2,12 @@
 
 #include <QPixmap>
 
+class QWidget;
+
+// The height of the screen a window is on, which picks the faces of its buttons; 0 for a
+// window on no screen.
+int ScreenHeightOf(const QWidget& window);
+
 // The faces of the "&Normal" and "&Reverse" buttons for a group order.
 struct OrderFaces {
     int normal;

@@ -26,7 +26,11 @@ CTavView* s_pActiveView = nullptr;
 
 } // namespace
 
-CTavView::CTavView(QWidget* parent) : CView(parent) {
+CTavView::CTavView(QWidget* parent)
+    : CView(parent),
+      m_browser(*this, [this](QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button) {
+          TrackViewPopup(menu, globalPos, align, button);
+      }) {
     // The view paints every pixel itself: the background colour and the band.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -60,9 +64,12 @@ void CTavView::BuildCommandTable() {
         };
     };
     const auto mealHasEntries = [this](CCmdUI& cmdUI) { UpdateMealHasEntries(cmdUI); };
-    OnCommand(ID_OPTIONS_SEARCH_MODE, handler(&CTavView::OnSearchMode));
-    OnCommand(ID_OPTIONS_GROUPS_MODE, handler(&CTavView::OnGroupsMode));
-    OnCommand(ID_OPTIONS_REVERSE_GROUPS, handler(&CTavView::OnToggleGroupOrder));
+    OnCommand(ID_OPTIONS_SEARCH_MODE,
+              handler([](CTavView& view) { view.m_browser.OnSearchMode(); }));
+    OnCommand(ID_OPTIONS_GROUPS_MODE,
+              handler([](CTavView& view) { view.m_browser.OnGroupsMode(); }));
+    OnCommand(ID_OPTIONS_REVERSE_GROUPS,
+              handler([](CTavView& view) { view.m_browser.OnToggleGroupOrder(); }));
     OnCommand(ID_EDIT_COPY, handler(&CTavView::OnEditCopy), mealHasEntries);
     OnCommand(ID_EDIT_CUT, handler(&CTavView::OnEditCut), mealHasEntries);
     OnCommand(ID_EDIT_PASTE, handler(&CTavView::OnEditPaste),
@@ -100,14 +107,17 @@ bool CTavView::OnCommand(unsigned nID) {
     struct PopupRange {
         unsigned first;
         unsigned last;
-        void (CTavView::*handler)(unsigned nID);
+        void (*handler)(CTavView& view, unsigned nID);
     };
+    constexpr auto quickAmount = [](CTavView& view, unsigned nID) { view.ApplyQuickAmount(nID); };
     static constexpr PopupRange ranges[] = {
-        {ID_QUICK_SERVING_FIRST, ID_QUICK_SERVING_LAST, &CTavView::ApplyQuickAmount},
-        {ID_QUICK_OUNCE_FIRST, ID_QUICK_OUNCE_LAST, &CTavView::ApplyQuickAmount},
-        {ID_QUICK_GRAM_FIRST, ID_QUICK_GRAM_LAST, &CTavView::ApplyQuickAmount},
-        {ID_FIND_NUTRIENT_FIRST, ID_FIND_NUTRIENT_LAST, &CTavView::FindExtreme},
-        {ID_SORT_NUTRIENT_FIRST, ID_SORT_NUTRIENT_LAST, &CTavView::SortFoodList},
+        {ID_QUICK_SERVING_FIRST, ID_QUICK_SERVING_LAST, quickAmount},
+        {ID_QUICK_OUNCE_FIRST, ID_QUICK_OUNCE_LAST, quickAmount},
+        {ID_QUICK_GRAM_FIRST, ID_QUICK_GRAM_LAST, quickAmount},
+        {ID_FIND_NUTRIENT_FIRST, ID_FIND_NUTRIENT_LAST,
+         [](CTavView& view, unsigned nID) { view.FindExtreme(nID); }},
+        {ID_SORT_NUTRIENT_FIRST, ID_SORT_NUTRIENT_LAST,
+         [](CTavView& view, unsigned nID) { view.m_browser.SortFoodList(nID); }},
     };
     // A range grown for one more nutrient or amount must not take another's numbers.
     static_assert(
@@ -121,7 +131,7 @@ bool CTavView::OnCommand(unsigned nID) {
         "the popup menus' ranges are disjoint");
     for (const PopupRange& range : ranges) {
         if (nID >= range.first && nID <= range.last) {
-            (this->*range.handler)(nID);
+            range.handler(*this, nID);
             return true;
         }
     }
@@ -142,8 +152,8 @@ void CTavView::OnInitialUpdate() {
     EnsureLayout();
     CreateControls();
     FillMealCombo();
-    FillGroupCombo();
-    FillFoodList();
+    m_browser.FillGroupCombo();
+    m_browser.FillFoodList();
     FillEntryList();
     m_eatButton->setFocus();
     ReadQuickInputSettings();

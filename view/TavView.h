@@ -7,26 +7,20 @@
 #include "view/AmountText.h"
 #include "view/AnalysisBand.h"
 #include "view/DayPrintJob.h"
-#include "view/SortState.h"
+#include "view/FoodBrowser.h"
 #include "view/ViewLayout.h"
 
-#include <QFont>
 #include <QPoint>
-#include <QRect>
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class CActivationWatch;
-class CBitmapButton;
 class CFoodListBox;
 class CRunningTotals;
 class CTavDoc;
-class CValuePopup;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +30,11 @@ class QPushButton;
 // or search field, food list, "I &Eat" and the bitmap buttons) and the nutrient analysis
 // band across the bottom. The controls behave as in a dialog: Tab, the arrow keys,
 // Enter on a push button and the mnemonics move between them.
+//
+// The view lays the window out, edits the meals, routes its commands and takes the quick
+// input; the food browser (CFoodBrowser), the band (CAnalysisBand) and the print job
+// (CDayPrintJob) keep their own state, and the view creates their controls, wires them
+// and hands them its commands and print hooks.
 //
 // The child controls carry object names (mealCombo, groupCombo, entryList, foodList,
 // deleteButton, searchEdit, eatButton, amountEdit, amountOkButton, globalButton,
@@ -68,8 +67,8 @@ public:
     // The analysis band across the bottom, as it shows the day now.
     const CAnalysisBand& Band() const { return m_band; }
 
-    // How this day's food list was last ordered.
-    const SortState& FoodListSort() const { return m_sort; }
+    // The food browser at the right, as it lists the foods now.
+    const CFoodBrowser& Browser() const { return m_browser; }
 
     // Printing the day's nutrient analysis: the print loop's hooks, which hand each step to
     // the job (view/DayPrintJob.h).
@@ -94,21 +93,6 @@ private:
     // Layout and controls (TavViewLayout.cpp).
     void EnsureLayout();
     void CreateControls();
-    int ScreenHeight() const;
-
-    // Food groups and search (TavViewFoods.cpp).
-    void FillGroupCombo();
-    void FillFoodList();
-    void OnGroupSelChange();
-    void OnNormalOrder();
-    void OnReverseOrder();
-    void OnToggleGroupOrder();
-    void ShowGroupOrderFaces();
-    void OnSearchMode();
-    void OnGroupsMode();
-    void OnGlobalSearch();
-    void OnLocalSearch();
-    void FocusSearchText();
 
     // Meal editing and the meal clipboard (TavViewEdit.cpp).
     void FillMealCombo();
@@ -137,11 +121,12 @@ private:
     const CRunningTotals& Totals() const;
     std::string PortionText(const CFood& entry) const;
     void RedrawMealAndDay();
-
     // The food item column painted empty and the amount field emptied.
     void ClearCurrent();
-    // The band's texts for a paint of the whole band: the current entry, if one is
-    // selected, and the running totals.
+
+    // The view's surface: its background colour and the band (TavView.cpp). The band's
+    // texts for a paint of the whole band: the current entry, if one is selected, and the
+    // running totals.
     void RefreshBand();
     void OnChooseScreenColor();
 
@@ -162,6 +147,9 @@ private:
     void OnUpdateOunceQuickInput(CCmdUI& cmdUI) const;
     void OnUpdateServingQuickInput(CCmdUI& cmdUI) const;
     void OnUpdateToggleLeftQuickInput(CCmdUI& cmdUI) const;
+    // A food selected in the food list: after a sorted food's value shows, the next left
+    // press on the background opens no menu.
+    void OnFoodSelChange();
     // Tracks one of the view's popup menus, unless it has no items; the chosen item's
     // command number (its data) goes to OnCommand. openedBy is the press that opened it.
     void TrackViewPopup(class QMenu& menu, QPoint globalPos, PopupAlign align, PopupButton button,
@@ -176,18 +164,6 @@ private:
     void FindExtreme(unsigned nID);
     void OnUpdateFind(CCmdUI& cmdUI) const;
 
-    // Sorting the food list (TavViewSort.cpp).
-    void OnSortAscending();
-    void OnSortDescending();
-    void TrackSortMenu(unsigned titleId);
-    // Sorts the food list by the channel of menu item nID, in the direction of the button
-    // that opened the menu.
-    void SortFoodList(unsigned nID);
-    void ShowSortFaces();
-    // The list is no longer sorted: called by every refill from a group or a search.
-    void ClearSortState();
-    void OnFoodSelChange();
-
     // Dialog-style keyboard handling (TavViewKeyboard.cpp).
     bool HandleDialogKey(QWidget* focus, const class QKeyEvent& key);
     QWidget* MnemonicTarget(QWidget* focus, const class QKeyEvent& key) const;
@@ -197,30 +173,15 @@ private:
     CTavDoc* m_pDayDoc = nullptr;
     std::int16_t m_nMeal = 0;
     QComboBox* m_mealCombo = nullptr;
-    QComboBox* m_groupCombo = nullptr;
     CFoodListBox* m_entryList = nullptr;
-    CFoodListBox* m_foodList = nullptr;
     QPushButton* m_eatButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_amountOkButton = nullptr;
     QLineEdit* m_amountEdit = nullptr;
-    QLineEdit* m_searchEdit = nullptr;
-    CBitmapButton* m_sortUpButton = nullptr;
-    CBitmapButton* m_sortDownButton = nullptr;
-    CBitmapButton* m_normalButton = nullptr;
-    CBitmapButton* m_reverseButton = nullptr;
-    CBitmapButton* m_globalButton = nullptr;
-    CBitmapButton* m_localButton = nullptr;
     CNutrients m_current;
-    bool m_bNormalOrder = true;
     // The find's mode (0 lowest, 1 highest) and the meal of its last result (-1 none).
     std::int16_t m_nFindMode = 0;
     std::int16_t m_nFindMeal = -1;
-    // The direction of the sort button whose menu is open.
-    bool m_bSortMenuAscending = false;
-    SortState m_sort;
-    // The value of the food selected in the sorted list; made when first shown.
-    CValuePopup* m_pValuePopup = nullptr;
     // When false, the next left press on the view's background only sets it again and opens
     // nothing: after a sorted food's value showed, that press opens no menu of its own.
     bool m_bClickArmed = true;
@@ -232,6 +193,7 @@ private:
     // The controls in creation order, which is the keyboard order.
     std::vector<QWidget*> m_controls;
     CAnalysisBand m_band{*this};
+    CFoodBrowser m_browser;
     // The print job under way.
     CDayPrintJob m_printJob;
 };

@@ -7,7 +7,6 @@
 #include "framework/CommandRouter.h"
 #include "framework/ModalUi.h"
 #include "model/FoodDatabase.h"
-#include "model/FoodName.h"
 #include "model/PortionFormat.h"
 #include "model/TavDoc.h"
 #include "res/QStringTable.h"
@@ -90,15 +89,14 @@ void CTavView::FillEntryList() {
 }
 
 void CTavView::OnEat() {
-    const int selected = m_foodList->GetCurSel();
-    if (selected < 0)
+    const std::optional<std::uint16_t> food = m_browser.SelectedFood();
+    if (!food)
         return;
-    const std::uint16_t food = FoodNameIndex(m_foodList->GetText(selected));
-    const int position = m_entryList->AddString(EntryListString(food));
+    const int position = m_entryList->AddString(EntryListString(*food));
     if (position < 0)
         return; // no memory for the list line: the meal stays as the list shows it
     m_entryList->SetCurSel(position);
-    m_current = m_pDayDoc->Apply(dayedit::Eat{m_nMeal, food});
+    m_current = m_pDayDoc->Apply(dayedit::Eat{m_nMeal, *food});
     SetAmountText(Meal().back().m_nAmount);
     m_band.DrawColumn(BAND_FOOD_ITEM, m_current);
     m_band.DrawPortionText(res::LoadString(IDS_ONE_UNIT) + " ");

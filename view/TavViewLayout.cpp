@@ -15,10 +15,11 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -32,11 +33,6 @@ void PlaceChooser(QComboBox* combo, const WinRect& r, int lh) {
 
 } // namespace
 
-int CTavView::ScreenHeight() const {
-    const QScreen* s = screen();
-    return s ? s->geometry().height() : 0;
-}
-
 void CTavView::EnsureLayout() {
     if (theProgramState.g_bViewLayoutDone)
         return;
@@ -49,7 +45,7 @@ void CTavView::EnsureLayout() {
     m.cw = metrics.averageCharWidth();
     m.icx = icon;
     m.icy = icon;
-    m.screenHeight = ScreenHeight();
+    m.screenHeight = ScreenHeightOf(*this);
     m.orderButton = LoadButtonFace(GroupOrderFaces(true, m.screenHeight).normal).size();
     m.searchButton = LoadButtonFace(IDB_GLOBAL).size();
     m.sortButton = LoadButtonFace(SortUpFace(m.screenHeight)).size();
@@ -59,7 +55,7 @@ void CTavView::EnsureLayout() {
 
 void CTavView::CreateControls() {
     const ViewLayout& v = theProgramState.g_viewLayout;
-    const int screenHeight = ScreenHeight();
+    const int screenHeight = ScreenHeightOf(*this);
     // A window smaller than the layout scrolls the view, so that every control stays in reach.
     setMinimumSize(v.Extent());
 
@@ -112,47 +108,53 @@ void CTavView::CreateControls() {
 
     // Created in the keyboard order.
     m_mealCombo = chooser(v.mealCombo, "mealCombo");
-    m_groupCombo = chooser(v.groupCombo, "groupCombo");
+    FoodBrowserControls foods;
+    foods.groupCombo = chooser(v.groupCombo, "groupCombo");
     m_entryList = list(v.entryList, "entryList");
-    m_foodList = list(v.foodList, "foodList");
+    foods.foodList = list(v.foodList, "foodList");
     m_deleteButton = pushButton(IDS_DELETE_BUTTON, v.deleteButton, "deleteButton");
-    m_searchEdit = edit(v.searchEdit, "searchEdit");
+    foods.searchEdit = edit(v.searchEdit, "searchEdit");
     m_eatButton = pushButton(IDS_EAT_BUTTON, v.eatButton, "eatButton");
     m_amountEdit = edit(v.amountEdit, "amountEdit");
     m_amountOkButton = pushButton(IDS_AMOUNT_OK_BUTTON, v.amountOkButton, "amountOkButton");
-    const OrderFaces order = GroupOrderFaces(m_bNormalOrder, screenHeight);
-    m_globalButton = bitmapButton(IDS_GLOBAL_BUTTON, IDB_GLOBAL, v.globalButton, "globalButton");
-    m_localButton = bitmapButton(IDS_LOCAL_BUTTON, IDB_LOCAL, v.localButton, "localButton");
-    m_normalButton = bitmapButton(IDS_NORMAL_BUTTON, order.normal, v.normalButton, "normalButton");
-    m_reverseButton =
+    const OrderFaces order = GroupOrderFaces(m_browser.NormalOrder(), screenHeight);
+    foods.globalButton =
+        bitmapButton(IDS_GLOBAL_BUTTON, IDB_GLOBAL, v.globalButton, "globalButton");
+    foods.localButton = bitmapButton(IDS_LOCAL_BUTTON, IDB_LOCAL, v.localButton, "localButton");
+    foods.normalButton =
+        bitmapButton(IDS_NORMAL_BUTTON, order.normal, v.normalButton, "normalButton");
+    foods.reverseButton =
         bitmapButton(IDS_REVERSE_BUTTON, order.reverse, v.reverseButton, "reverseButton");
-    m_sortUpButton = bitmapButton(0, SortUpFace(screenHeight), v.sortUpButton, "sortUpButton");
-    m_sortDownButton =
+    foods.sortUpButton = bitmapButton(0, SortUpFace(screenHeight), v.sortUpButton, "sortUpButton");
+    foods.sortDownButton =
         bitmapButton(0, SortDownFace(screenHeight), v.sortDownButton, "sortDownButton");
-
-    // Groups mode: the search field and its buttons wait hidden.
-    m_searchEdit->hide();
-    m_globalButton->hide();
-    m_localButton->hide();
+    m_browser.Attach(foods);
 
     // Every control notification runs through the one guard, so that a handler that fails
     // is reported and the day goes on.
-    const auto notify = [this](auto* control, auto signal, void (CTavView::*handler)()) {
-        connect(control, signal, this,
-                [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
+    // The handler is one of the view's or of its food browser's.
+    const auto notify = [this](auto* control, auto signal, auto handler) {
+        connect(control, signal, this, [this, handler] {
+            RunGuarded(this, [&] {
+                if constexpr (std::is_invocable_v<decltype(handler), CFoodBrowser&>)
+                    std::invoke(handler, m_browser);
+                else
+                    std::invoke(handler, *this);
+            });
+        });
     };
     notify(m_mealCombo, &QComboBox::activated, &CTavView::OnMealSelChange);
-    notify(m_groupCombo, &QComboBox::activated, &CTavView::OnGroupSelChange);
+    notify(foods.groupCombo, &QComboBox::activated, &CFoodBrowser::OnGroupSelChange);
     notify(m_entryList, &CFoodListBox::SelChange, &CTavView::OnEntrySelChange);
-    notify(m_foodList, &CFoodListBox::DoubleClick, &CTavView::OnEat);
+    notify(foods.foodList, &CFoodListBox::DoubleClick, &CTavView::OnEat);
     notify(m_eatButton, &QPushButton::clicked, &CTavView::OnEat);
     notify(m_deleteButton, &QPushButton::clicked, &CTavView::OnDelete);
     notify(m_amountOkButton, &QPushButton::clicked, &CTavView::OnAmountOk);
-    notify(m_normalButton, &CBitmapButton::clicked, &CTavView::OnNormalOrder);
-    notify(m_reverseButton, &CBitmapButton::clicked, &CTavView::OnReverseOrder);
-    notify(m_globalButton, &CBitmapButton::clicked, &CTavView::OnGlobalSearch);
-    notify(m_localButton, &CBitmapButton::clicked, &CTavView::OnLocalSearch);
-    notify(m_foodList, &CFoodListBox::SelChange, &CTavView::OnFoodSelChange);
-    notify(m_sortUpButton, &CBitmapButton::clicked, &CTavView::OnSortAscending);
-    notify(m_sortDownButton, &CBitmapButton::clicked, &CTavView::OnSortDescending);
+    notify(foods.normalButton, &CBitmapButton::clicked, &CFoodBrowser::OnNormalOrder);
+    notify(foods.reverseButton, &CBitmapButton::clicked, &CFoodBrowser::OnReverseOrder);
+    notify(foods.globalButton, &CBitmapButton::clicked, &CFoodBrowser::OnGlobalSearch);
+    notify(foods.localButton, &CBitmapButton::clicked, &CFoodBrowser::OnLocalSearch);
+    notify(foods.foodList, &CFoodListBox::SelChange, &CTavView::OnFoodSelChange);
+    notify(foods.sortUpButton, &CBitmapButton::clicked, &CFoodBrowser::OnSortAscending);
+    notify(foods.sortDownButton, &CBitmapButton::clicked, &CFoodBrowser::OnSortDescending);
 }

@@ -151,3 +151,9 @@ void CTavView::OnUpdateToggleLeftQuickInput(CCmdUI& cmdUI) const {
     cmdUI.Enable();
     cmdUI.SetCheck(theProgramState.g_bLeftQuickInput != 0);
 }
+
+void CTavView::OnFoodSelChange() {
+    if (m_browser.Sort().bListSorted)
+        m_bClickArmed = false;
+    m_browser.OnFoodSelChange();
+}

@@ -87,7 +87,7 @@ protected:
         c.Click(button);
     }
     int Height() const { return view.screen()->geometry().height(); }
-    const SortState& Sorted() const { return view.FoodListSort(); }
+    const SortState& Sorted() const { return view.Browser().Sort(); }
     // The faces of both buttons, as they are to be with the list sorted that way.
     void ExpectFaces(bool sortedUp, bool sortedDown) {
         EXPECT_EQ(c.sortUpButton->Face(), SortUpFace(Height(), sortedUp));
@@ -170,7 +170,7 @@ TEST_F(Sort, RefillingAfterAnotherDaySortedTheOtherWayLeavesNoSortedFace) {
     other.Choose(other.groupCombo, FISH_OILS);
     ui.AnswerPopup(QStringLiteral("Omega-3"));
     other.Click(other.sortDownButton);
-    ASSERT_FALSE(other.view.FoodListSort().bSortAscending);
+    ASSERT_FALSE(other.view.Browser().Sort().bSortAscending);
 
     c.Choose(c.groupCombo, CRUSTACEANS);
     ExpectFaces(false, false);
@@ -286,7 +286,7 @@ TEST_F(Sort, EachDayKeepsItsOwnSortState) {
     c.Choose(c.groupCombo, FISH_OILS);
     Run(c.sortDownButton, QStringLiteral("Omega-3"));
     o.Choose(o.groupCombo, CRUSTACEANS);
-    EXPECT_FALSE(other.FoodListSort().bListSorted);
+    EXPECT_FALSE(other.Browser().Sort().bListSorted);
     EXPECT_TRUE(Sorted().bListSorted);
     ExpectFaces(false, true);
     c.ClickItem(c.foodList, 0);
@@ -365,7 +365,7 @@ protected:
         c.Choose(c.groupCombo, FISH_OILS);
         AnswerMenu([&] { c.Click(c.sortDownButton); },
                    [](QMenu& menu) { ClickMenuItem(menu, QStringLiteral("Total fat")); });
-        EXPECT_TRUE(c.view.FoodListSort().bListSorted);
+        EXPECT_TRUE(c.view.Browser().Sort().bListSorted);
         return c;
     }
     static QPoint Row(const ViewControls& c, int row) {

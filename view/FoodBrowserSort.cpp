@@ -1,6 +1,7 @@
 // Sorting the food list by a nutrient, and the value popup of a sorted list.
-#include "view/TavView.h"
+#include "view/FoodBrowser.h"
 
+#include "framework/ModalUi.h"
 #include "model/FoodDatabase.h"
 #include "model/FoodName.h"
 #include "model/NutrientInfo.h"
@@ -20,26 +21,26 @@
 
 #include <new>
 
-void CTavView::OnSortAscending() {
+void CFoodBrowser::OnSortAscending() {
     m_bSortMenuAscending = true;
     TrackSortMenu(IDS_SORT_ASCENDING);
 }
 
-void CTavView::OnSortDescending() {
+void CFoodBrowser::OnSortDescending() {
     m_bSortMenuAscending = false;
     TrackSortMenu(IDS_SORT_DESCENDING);
 }
 
-void CTavView::TrackSortMenu(unsigned titleId) {
-    QMenu menu(this);
+void CFoodBrowser::TrackSortMenu(unsigned titleId) {
+    QMenu menu(&m_owner);
     menu.addAction(res::LoadQString(titleId))->setData(0u);
     menu.addAction(res::LoadQString(IDS_PER_100G))->setData(0u);
     AddNutrientItems(menu, ID_SORT_NUTRIENT_FIRST);
-    TrackViewPopup(menu, LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.foodList),
-                   PopupAlign::Left, PopupButton::Left);
+    m_trackPopup(menu, LeftMiddleOnScreen(m_owner, theProgramState.g_viewLayout.foodList),
+                 PopupAlign::Left, PopupButton::Left);
 }
 
-void CTavView::SortFoodList(unsigned nID) {
+void CFoodBrowser::SortFoodList(unsigned nID) {
     const NutrientChannel c = NutrientOfCommand(nID, ID_SORT_NUTRIENT_FIRST);
     const int n = m_foodList->GetCount();
     if (n < 2)
@@ -52,7 +53,7 @@ void CTavView::SortFoodList(unsigned nID) {
     try {
         records = SortFoodsByNutrient(foods, c, m_bSortMenuAscending);
     } catch (const std::bad_alloc&) {
-        ModalUi().MessageBox(this, res::LoadQString(IDP_SORT_NO_MEMORY).arg(n), MsgIcon::None,
+        ModalUi().MessageBox(&m_owner, res::LoadQString(IDP_SORT_NO_MEMORY).arg(n), MsgIcon::None,
                              MsgButtons::Ok);
         return;
     }
@@ -70,23 +71,21 @@ void CTavView::SortFoodList(unsigned nID) {
     ShowSortFaces();
 }
 
-void CTavView::ShowSortFaces() {
-    const int screenHeight = ScreenHeight();
+void CFoodBrowser::ShowSortFaces() {
+    const int screenHeight = ScreenHeightOf(m_owner);
     m_sortUpButton->SetFace(SortUpFace(screenHeight, m_sort.bListSorted && m_sort.bSortAscending));
     m_sortDownButton->SetFace(
         SortDownFace(screenHeight, m_sort.bListSorted && !m_sort.bSortAscending));
 }
 
-void CTavView::ClearSortState() {
+void CFoodBrowser::ClearSortState() {
     m_sort.bListSorted = false;
     ShowSortFaces();
 }
 
-void CTavView::OnFoodSelChange() {
+void CFoodBrowser::OnFoodSelChange() {
     if (!m_sort.bListSorted)
         return;
-    // After a sorted food's value, the next left press on the background opens no menu.
-    m_bClickArmed = false;
     const int selected = m_foodList->GetCurSel();
     if (selected < 0)
         return;
@@ -96,10 +95,10 @@ void CTavView::OnFoodSelChange() {
     // Shown without taking the mouse, so that the next click, on another food or on
     // "I &Eat", does what it does at once, and a double click on the food eats it.
     if (!m_pValuePopup)
-        m_pValuePopup = new CValuePopup(this);
+        m_pValuePopup = new CValuePopup(&m_owner);
     m_pValuePopup->Show({res::LoadQString(nutrient.nameId) + QLatin1Char(':'),
                          QString::fromStdString(NutrientValueText(value)) + QLatin1Char(' ') +
                              res::LoadQString(nutrient.unitAbbrId)},
-                        LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.foodList),
+                        LeftMiddleOnScreen(m_owner, theProgramState.g_viewLayout.foodList),
                         PopupAlign::Right);
 }

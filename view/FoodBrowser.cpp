@@ -1,8 +1,9 @@
 // The food browser: food groups in either order, and the search mode.
-#include "view/TavView.h"
+#include "view/FoodBrowser.h"
 
 #include "framework/ModalUi.h"
 #include "model/FoodDatabase.h"
+#include "model/FoodName.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
@@ -15,7 +16,34 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-void CTavView::FillGroupCombo() {
+#include <utility>
+
+CFoodBrowser::CFoodBrowser(QWidget& owner, PopupTracker trackPopup)
+    : m_owner(owner), m_trackPopup(std::move(trackPopup)) {}
+
+void CFoodBrowser::Attach(const FoodBrowserControls& controls) {
+    m_groupCombo = controls.groupCombo;
+    m_foodList = controls.foodList;
+    m_searchEdit = controls.searchEdit;
+    m_globalButton = controls.globalButton;
+    m_localButton = controls.localButton;
+    m_normalButton = controls.normalButton;
+    m_reverseButton = controls.reverseButton;
+    m_sortUpButton = controls.sortUpButton;
+    m_sortDownButton = controls.sortDownButton;
+    m_searchEdit->hide();
+    m_globalButton->hide();
+    m_localButton->hide();
+}
+
+std::optional<std::uint16_t> CFoodBrowser::SelectedFood() const {
+    const int selected = m_foodList->GetCurSel();
+    if (selected < 0)
+        return std::nullopt;
+    return FoodNameIndex(m_foodList->GetText(selected));
+}
+
+void CFoodBrowser::FillGroupCombo() {
     m_groupCombo->setUpdatesEnabled(false);
     m_groupCombo->clear();
     for (int i = 0; i < NUM_FOOD_GROUPS; ++i) {
@@ -27,7 +55,7 @@ void CTavView::FillGroupCombo() {
     m_groupCombo->update();
 }
 
-void CTavView::FillFoodList() {
+void CFoodBrowser::FillFoodList() {
     const int s = m_groupCombo->currentIndex();
     if (s < 0)
         return;
@@ -43,17 +71,17 @@ void CTavView::FillFoodList() {
     ClearSortState();
 }
 
-void CTavView::OnGroupSelChange() {
+void CFoodBrowser::OnGroupSelChange() {
     FillFoodList();
 }
 
-void CTavView::ShowGroupOrderFaces() {
-    const OrderFaces faces = GroupOrderFaces(m_bNormalOrder, ScreenHeight());
+void CFoodBrowser::ShowGroupOrderFaces() {
+    const OrderFaces faces = GroupOrderFaces(m_bNormalOrder, ScreenHeightOf(m_owner));
     m_normalButton->SetFace(faces.normal);
     m_reverseButton->SetFace(faces.reverse);
 }
 
-void CTavView::OnNormalOrder() {
+void CFoodBrowser::OnNormalOrder() {
     if (m_bNormalOrder)
         return;
     m_bNormalOrder = true;
@@ -62,7 +90,7 @@ void CTavView::OnNormalOrder() {
     FillFoodList();
 }
 
-void CTavView::OnReverseOrder() {
+void CFoodBrowser::OnReverseOrder() {
     if (!m_bNormalOrder)
         return;
     m_bNormalOrder = false;
@@ -71,14 +99,14 @@ void CTavView::OnReverseOrder() {
     FillFoodList();
 }
 
-void CTavView::OnToggleGroupOrder() {
+void CFoodBrowser::OnToggleGroupOrder() {
     if (m_bNormalOrder)
         OnReverseOrder();
     else
         OnNormalOrder();
 }
 
-void CTavView::OnSearchMode() {
+void CFoodBrowser::OnSearchMode() {
     m_groupCombo->hide();
     m_normalButton->hide();
     m_reverseButton->hide();
@@ -89,7 +117,7 @@ void CTavView::OnSearchMode() {
     FocusSearchText();
 }
 
-void CTavView::OnGroupsMode() {
+void CFoodBrowser::OnGroupsMode() {
     m_searchEdit->hide();
     m_globalButton->hide();
     m_localButton->hide();
@@ -99,12 +127,12 @@ void CTavView::OnGroupsMode() {
     FillFoodList();
 }
 
-void CTavView::FocusSearchText() {
+void CFoodBrowser::FocusSearchText() {
     m_searchEdit->selectAll();
     m_searchEdit->setFocus();
 }
 
-void CTavView::OnGlobalSearch() {
+void CFoodBrowser::OnGlobalSearch() {
     const std::optional<FoodSearch> search = ParseFoodSearch(m_searchEdit->text());
     if (!search)
         return;
@@ -122,17 +150,18 @@ void CTavView::OnGlobalSearch() {
         }
     }
     if (bListFull)
-        ModalUi().MessageBox(this, res::LoadQString(IDP_LIST_FULL), MsgIcon::None, MsgButtons::Ok);
+        ModalUi().MessageBox(&m_owner, res::LoadQString(IDP_LIST_FULL), MsgIcon::None,
+                             MsgButtons::Ok);
     if (bMatched)
         m_foodList->SetCurSel(0);
     else
-        ModalUi().MessageBox(this, res::LoadQString(IDP_NO_ENTRY_FOUND), MsgIcon::None,
+        ModalUi().MessageBox(&m_owner, res::LoadQString(IDP_NO_ENTRY_FOUND), MsgIcon::None,
                              MsgButtons::Ok);
     FocusSearchText();
     ClearSortState();
 }
 
-void CTavView::OnLocalSearch() {
+void CFoodBrowser::OnLocalSearch() {
     const std::optional<FoodSearch> search = ParseFoodSearch(m_searchEdit->text());
     if (!search || m_foodList->GetCount() == 0)
         return;
