@@ -1,5 +1,5 @@
-#include "model/UserFoodFile.h"
 #include "model/UserFoodPath.h"
+#include "model/UserFoodFile.h"
 #include "tests/model/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -29,19 +29,26 @@ TEST_F(UserFoodPath, CurrentFolderFirstThenTheDataFolder) {
         std::string expected;
     };
     const Case cases[] = {
-        {"the current folder's file", {here + "/cwd-with", "/data", "/home/u"},
+        {"the current folder's file",
+         {here + "/cwd-with", "/data", "/home/u"},
          here + "/cwd-with/userfood.txt"},
-        {"XDG_DATA_HOME without one here", {here + "/cwd-without", "/data", "/home/u"},
+        {"XDG_DATA_HOME without one here",
+         {here + "/cwd-without", "/data", "/home/u"},
          "/data/lipomark/userfood.txt"},
-        {"HOME without XDG_DATA_HOME", {here + "/cwd-without", "", "/home/u"},
+        {"HOME without XDG_DATA_HOME",
+         {here + "/cwd-without", "", "/home/u"},
          "/home/u/.local/share/lipomark/userfood.txt"},
-        {"a relative XDG_DATA_HOME counts as none", {here + "/cwd-without", "data", "/home/u"},
+        {"a relative XDG_DATA_HOME counts as none",
+         {here + "/cwd-without", "data", "/home/u"},
          "/home/u/.local/share/lipomark/userfood.txt"},
-        {"no data folder at all", {here + "/cwd-without", "data", ""},
+        {"no data folder at all",
+         {here + "/cwd-without", "data", ""},
          here + "/cwd-without/userfood.txt"},
-        {"something of that name is held", {here + "/cwd-folder", "/data", "/home/u"},
+        {"something of that name is held",
+         {here + "/cwd-folder", "/data", "/home/u"},
          here + "/cwd-folder/userfood.txt"},
-        {"a link to nothing is no file", {here + "/cwd-link", "/data", "/home/u"},
+        {"a link to nothing is no file",
+         {here + "/cwd-link", "/data", "/home/u"},
          "/data/lipomark/userfood.txt"},
     };
     for (const auto& c : cases) {
