@@ -463,13 +463,13 @@ constexpr StringEntry kStrings[] = {
     {IDS_SUMMARY_ENTRIES_HEADING, "Entries"},
     {IDS_SUMMARY_TOTAL_LABEL, "TOTAL"},
     {IDS_SUMMARY_AVERAGE_LABEL, "AVERAGE"},
-    {IDS_FOODS_USAGE,
-     "Usage: tav-foods import FOLDER [--match TEXT]... [--category TEXT]... [--file PATH]\n"
-     "       tav-foods --help | --version"},
+    {IDS_FOODS_USAGE, "Usage: tav-foods import FOLDER [--match TEXT]... [--category TEXT]...\n"
+                      "                        [--file PATH]\n"
+                      "       tav-foods --help | --version"},
     {IDS_FOODS_HELP,
      "Adds the foods of a USDA FoodData Central CSV download (the unzipped folder that\n"
-     "holds food.csv, nutrient.csv and food_nutrient.csv) to the personal food file, with\n"
-     "their total fat, saturated fat, omega-3 and cholesterol per 100 g.\n"
+     "holds food.csv, nutrient.csv and food_nutrient.csv) to the personal food file,\n"
+     "with their total fat, saturated fat, omega-3 and cholesterol per 100 g.\n"
      "With --match, only the foods whose description holds TEXT, in any case; with\n"
      "--category, only the foods of that category of food_category.csv. Each may be\n"
      "given more than once.\n"
