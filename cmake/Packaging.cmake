@@ -1,5 +1,5 @@
-# make package: a Debian package of everything make install installs (tav, tav-report, the
-# desktop entry, the day file type, the icons and the manual pages), named
+# make package: a Debian package of everything make install installs (tav, tav-report,
+# tav-foods, the desktop entry, the day file type, the icons and the manual pages), named
 # lipomark_<version>_<architecture>.deb. Its dependencies are the shared libraries the
 # programs link, as dpkg-shlibdeps finds them, so that apt installs the Qt runtime with it.
 set(TAV_PACKAGE_MAINTAINER "Calvorin Lipomark developers <lipomark@example.org>"
@@ -30,7 +30,8 @@ the day. Days are saved as .lpk files.
 
 The package also holds tav-report, which writes a day's nutrient analysis, several
 days side by side or the food table as text or CSV on the command line, and a
-day's printed analysis as a PDF.")
+day's printed analysis as a PDF, and tav-foods, which adds foods of USDA FoodData
+Central's CSV downloads to the personal food file.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The platform plugin that puts the windows on an X display: the Qt libraries only
 # recommend it, and without it the program cannot start.

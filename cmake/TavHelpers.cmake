@@ -13,8 +13,10 @@ endfunction()
 # Registers a GoogleTest binary with CTest, one CTest test per test case.
 # Every test binary links tav_test_main (or tav_gui_test_main with GUI), whose
 # main() moves the process into a fresh temporary folder with its own
-# XDG_CONFIG_HOME and HOME before any test runs, so no test can touch the
-# user's settings or files and the suite can run with ctest -j.
+# XDG_CONFIG_HOME, XDG_DATA_HOME and HOME before any test runs, so no test can
+# touch the user's settings or files and the suite can run with ctest -j. The
+# personal food file is opened before main(), so its data folder is pointed at
+# a folder of the build that nothing makes: the user's own is never read.
 function(tav_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -28,5 +30,5 @@ function(tav_add_test)
     TAV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${PROJECT_BINARY_DIR}/no-data-home;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()

@@ -1,13 +1,13 @@
 #include "model/UserFoodFile.h"
 
 #include "model/FoodDatabase.h"
+#include "model/UserFoodPath.h"
 #include "model/UserFoodPiece.h"
 #include "platform/core/FileStamp.h"
 #include "platform/core/PlainFile.h"
 
 #include <cerrno>
 #include <filesystem>
-#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +22,6 @@ namespace {
 int OpenForReading(const std::string& path) {
     return OpenPlainFile(path).fd;
 }
-
-// A day names its foods by 16-bit indices, and 65535 is a deleted food whatever the file
-// holds (it stands for "any larger value"): the pieces beyond can never be eaten.
-constexpr std::size_t MAX_USER_FOODS =
-    std::numeric_limits<std::uint16_t>::max() - NUM_BUILTIN_FOODS;
 
 ssize_t ReadAt(int fd, char* buf, std::size_t size, std::uint64_t offset) {
     for (;;) {
@@ -118,7 +113,7 @@ struct CUserFoodFile::Impl {
 
 CUserFoodFile theUserFoodFile;
 
-CUserFoodFile::CUserFoodFile() : CUserFoodFile("userfood.txt") {}
+CUserFoodFile::CUserFoodFile() : CUserFoodFile(FindUserFoodFile(ProcessUserFoodPlaces())) {}
 
 CUserFoodFile::CUserFoodFile(const std::string& path) : m_impl(new Impl) {
     Open(path);

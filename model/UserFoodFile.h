@@ -1,9 +1,17 @@
 #pragma once
 
+#include "model/FoodDatabase.h"
 #include "model/Nutrients.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
+
+// A day names its foods by 16-bit indices, and 65535 is a deleted food whatever the file
+// holds (it stands for "any larger value"): the pieces beyond can never be eaten.
+inline constexpr std::size_t MAX_USER_FOODS =
+    std::numeric_limits<std::uint16_t>::max() - NUM_BUILTIN_FOODS;
 
 // The personal food file: one food per piece of at most 118 characters of a text
 // file, counted once when opened and read from the file's current contents on
@@ -12,7 +20,8 @@
 // times show that it changed (or that another file replaced it under its name).
 class CUserFoodFile {
 public:
-    // Opens "userfood.txt" of the current directory (the program's one instance).
+    // Opens the personal food file that FindUserFoodFile names for this process: the
+    // current folder's, else the data folder's (the program's one instance).
     CUserFoodFile();
     explicit CUserFoodFile(const std::string& path);
     ~CUserFoodFile();

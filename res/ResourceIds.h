@@ -147,7 +147,7 @@ inline constexpr unsigned IDS_MENU_HELP_INDEX = 21561;
 inline constexpr unsigned IDS_MENU_HELP_USING = 21562;
 inline constexpr unsigned IDS_MENU_HELP_ABOUT = 21563;
 
-// 21600..21699: the tav-report command.
+// 21600..21639: the tav-report command.
 inline constexpr unsigned IDS_REPORT_USAGE = 21600;
 inline constexpr unsigned IDS_REPORT_HELP = 21601; // what the forms of the command do
 inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602;
@@ -160,6 +160,37 @@ inline constexpr unsigned IDS_SUMMARY_DAY_HEADING = 21622;
 inline constexpr unsigned IDS_SUMMARY_ENTRIES_HEADING = 21623;
 inline constexpr unsigned IDS_SUMMARY_TOTAL_LABEL = 21624;
 inline constexpr unsigned IDS_SUMMARY_AVERAGE_LABEL = 21625;
+// 21640..21699: the tav-foods command, which adds foods of FoodData Central to the personal
+// food file.
+inline constexpr unsigned IDS_FOODS_USAGE = 21640;
+inline constexpr unsigned IDS_FOODS_HELP = 21641;
+inline constexpr unsigned IDS_FOODS_VERSION = 21642;     // %1 the version
+inline constexpr unsigned IDS_FOODS_ADDED = 21643;       // %1 count, %2 file, %3 to %4 numbers
+inline constexpr unsigned IDS_FOODS_ADDED_ONE = 21644;   // %1 file, %2 number
+inline constexpr unsigned IDS_FOODS_ADDED_NONE = 21645;  // %1 file
+inline constexpr unsigned IDS_FOODS_SKIPPED = 21646;     // %1 count, %2 file
+inline constexpr unsigned IDS_FOODS_SKIPPED_ONE = 21647; // %1 file
+inline constexpr unsigned IDS_FOODS_NONE_MATCH = 21648;  // %1 the data set's folder
+inline constexpr unsigned IDP_FOODS_WRITE_FAILED = 21649;
+inline constexpr unsigned IDP_FOODS_MISSING_FILE = 21650;     // %1 file
+inline constexpr unsigned IDP_FOODS_NO_HEADER = 21651;        // %1 file
+inline constexpr unsigned IDP_FOODS_MISSING_COLUMN = 21652;   // %1 file, %2 column
+inline constexpr unsigned IDP_FOODS_NO_CATEGORY_FILE = 21653; // %1 file
+inline constexpr unsigned IDP_FOODS_UNKNOWN_CATEGORY = 21654; // %1 file, %2 category
+inline constexpr unsigned IDP_FOODS_TOO_MANY = 21655;         // %1 count, %2 file, %3 room
+inline constexpr unsigned IDP_FOODS_NO_DATA_FOLDER = 21656;
+inline constexpr unsigned IDP_FOODS_FILE_TOO_LARGE = 21657; // %1 file
+inline constexpr unsigned IDP_FOODS_BAD_ROW = 21658;        // %1 file, %2 line, %3 reason
+// The reasons of IDP_FOODS_BAD_ROW.
+inline constexpr unsigned IDS_FOODS_QUOTE_IN_FIELD = 21670;
+inline constexpr unsigned IDS_FOODS_AFTER_QUOTE = 21671;
+inline constexpr unsigned IDS_FOODS_OPEN_QUOTE = 21672;
+inline constexpr unsigned IDS_FOODS_TOO_LONG = 21673;
+inline constexpr unsigned IDS_FOODS_FIELD_COUNT = 21674; // %1 fields, %2 the header's
+inline constexpr unsigned IDS_FOODS_BAD_NUMBER = 21675;  // %1 column, %2 text
+inline constexpr unsigned IDS_FOODS_BAD_UNIT = 21676;    // %1 nutrient number, %2 unit
+inline constexpr unsigned IDS_FOODS_NO_DESCRIPTION = 21677;
+inline constexpr unsigned IDS_FOODS_REPEATED_FOOD = 21678; // %1 fdc_id
 
 // The program's own commands; each has its status-bar prompt under the same number.
 inline constexpr unsigned ID_OPTIONS_SEARCH_MODE = 32772;

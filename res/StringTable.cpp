@@ -454,7 +454,8 @@ constexpr StringEntry kStrings[] = {
      "With --summary, writes a line per day (a folder stands for its *.lpk files),\n"
      "with its number of entries and its totals, then their sums and their averages.\n"
      "With --version, writes the name and version of the program.\n"
-     "Personal foods are read from userfood.txt in the current folder."},
+     "Personal foods are read from userfood.txt of the current folder when it has one,\n"
+     "else from $XDG_DATA_HOME/lipomark/userfood.txt (~/.local/share/lipomark/)."},
     {IDP_REPORT_WRITE_FAILED, "tav-report: the report could not be written."},
     {IDS_REPORT_VERSION, "tav-report (Calvorin Lipomark) %1"},
     {IDP_REPORT_PDF_UNAVAILABLE, "tav-report: PDF output is not available: %1"},
@@ -464,6 +465,53 @@ constexpr StringEntry kStrings[] = {
     {IDS_SUMMARY_ENTRIES_HEADING, "Entries"},
     {IDS_SUMMARY_TOTAL_LABEL, "TOTAL"},
     {IDS_SUMMARY_AVERAGE_LABEL, "AVERAGE"},
+    {IDS_FOODS_USAGE, "Usage: tav-foods import FOLDER [--match TEXT]... [--category TEXT]...\n"
+                      "                        [--file PATH]\n"
+                      "       tav-foods --help | --version"},
+    {IDS_FOODS_HELP,
+     "Adds the foods of a USDA FoodData Central CSV download (the unzipped folder that\n"
+     "holds food.csv, nutrient.csv and food_nutrient.csv) to the personal food file,\n"
+     "with their total fat, saturated fat, omega-3 and cholesterol per 100 g.\n"
+     "With --match, only the foods whose description holds TEXT, in any case; with\n"
+     "--category, only the foods of that category of food_category.csv. Each may be\n"
+     "given more than once.\n"
+     "The foods are added after the file's last line, in the order of food.csv; a food\n"
+     "whose name the file holds already is skipped.\n"
+     "The file is userfood.txt of the current folder when it has one, else\n"
+     "$XDG_DATA_HOME/lipomark/userfood.txt (~/.local/share/lipomark/userfood.txt),\n"
+     "made when missing; --file names another.\n"
+     "With --version, writes the name and version of the program."},
+    {IDS_FOODS_VERSION, "tav-foods (Calvorin Lipomark) %1"},
+    {IDS_FOODS_ADDED, "Added %1 foods to %2, numbers %3 to %4."},
+    {IDS_FOODS_ADDED_ONE, "Added 1 food to %1, number %2."},
+    {IDS_FOODS_ADDED_NONE, "Added no foods to %1."},
+    {IDS_FOODS_SKIPPED, "Skipped %1 foods whose names %2 holds already."},
+    {IDS_FOODS_SKIPPED_ONE, "Skipped 1 food whose name %1 holds already."},
+    {IDS_FOODS_NONE_MATCH, "No food of %1 matches; nothing was added."},
+    {IDP_FOODS_WRITE_FAILED, "tav-foods: the report could not be written."},
+    {IDP_FOODS_MISSING_FILE, "tav-foods: there is no %1; the folder of a FoodData Central CSV "
+                             "download holds food.csv, nutrient.csv and food_nutrient.csv."},
+    {IDP_FOODS_NO_HEADER, "tav-foods: %1 is empty, without even a header line."},
+    {IDP_FOODS_MISSING_COLUMN, "tav-foods: %1 has no column \"%2\"."},
+    {IDP_FOODS_NO_CATEGORY_FILE, "tav-foods: --category needs %1, which is missing."},
+    {IDP_FOODS_UNKNOWN_CATEGORY, "tav-foods: %1 has no category \"%2\"."},
+    {IDP_FOODS_TOO_MANY,
+     "tav-foods: the import would add %1 foods, but %2 has room for %3 more (a day can name "
+     "at most 65,301 personal foods); nothing was added. Choose fewer with --match or "
+     "--category."},
+    {IDP_FOODS_NO_DATA_FOLDER, "tav-foods: neither XDG_DATA_HOME nor HOME names a folder for the "
+                               "personal food file; name the file with --file."},
+    {IDP_FOODS_FILE_TOO_LARGE, "tav-foods: %1 is larger than a personal food file can be."},
+    {IDP_FOODS_BAD_ROW, "tav-foods: %1, line %2: %3."},
+    {IDS_FOODS_QUOTE_IN_FIELD, "a double quote inside a field that does not start with one"},
+    {IDS_FOODS_AFTER_QUOTE, "text after the closing quote of a field"},
+    {IDS_FOODS_OPEN_QUOTE, "a quoted field that is never closed"},
+    {IDS_FOODS_TOO_LONG, "the row is too long"},
+    {IDS_FOODS_FIELD_COUNT, "the row has %1 fields where the header has %2"},
+    {IDS_FOODS_BAD_NUMBER, "the column %1 holds \"%2\", which is not a number"},
+    {IDS_FOODS_BAD_UNIT, "nutrient %1 is given in \"%2\", neither in G, MG nor UG"},
+    {IDS_FOODS_NO_DESCRIPTION, "the food has no description"},
+    {IDS_FOODS_REPEATED_FOOD, "the fdc_id %1 is an earlier food's too"},
 
     // Status-bar prompts of the program's own commands.
     {ID_OPTIONS_SEARCH_MODE, "Search for specific food names"},

@@ -28,10 +28,13 @@ void IsolateProcess() {
     const std::string work = g_dir + "/work";
     const std::string config = g_dir + "/config";
     const std::string home = g_dir + "/home";
+    const std::string data = g_dir + "/data";
     std::filesystem::create_directories(work);
     std::filesystem::create_directories(config);
     std::filesystem::create_directories(home);
+    std::filesystem::create_directories(data);
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", g_dir.c_str(), 1);
     // The print service is looked for at a socket here, where there is none: no test lists
