@@ -1,6 +1,9 @@
 #include "view/AmountText.h"
 
 #include "framework/core/LeadingInteger.h"
+#include "model/Nutrients.h"
+#include "res/QStringTable.h"
+#include "res/ResourceIds.h"
 
 #include <QByteArray>
 
@@ -24,7 +27,8 @@ std::uint16_t ParseAmountText(const QString& text) {
 }
 
 QString AmountText(unsigned amount) {
-    return QString::number(amount) + QLatin1Char('g');
+    // The unit of the weight channel, "g", right after the digits.
+    return QString::number(amount) + res::LoadQString(IDS_UNIT_ABBR_BASE + NUT_WEIGHT);
 }
 
 std::uint16_t ConfirmedAmount(const QString& text, int selected, const ShownAmount& shown) {

@@ -94,8 +94,9 @@ void CTavView::OnFoodSelChange() {
     // "I &Eat", does what it does at once, and a double click on the food eats it.
     if (!m_pValuePopup)
         m_pValuePopup = new CValuePopup(this);
-    m_pValuePopup->Show({res::LoadQString(IDS_NUTRIENT_NAME_BASE + c) + QLatin1Char(':'),
-                         QString::fromStdString(NutrientValueText(GetFoodNutrients(food, 100)[c])) +
-                             QLatin1Char(' ') + res::LoadQString(IDS_UNIT_ABBR_BASE + c)},
-                        LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right);
+    m_pValuePopup->Show(
+        {res::LoadQString(IDS_NUTRIENT_NAME_BASE + c) + res::LoadQString(IDS_VALUE_LABEL_SUFFIX),
+         QString::fromStdString(NutrientValueText(GetFoodNutrients(food, 100)[c])) +
+             QLatin1Char(' ') + res::LoadQString(IDS_UNIT_ABBR_BASE + c)},
+        LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right);
 }
