@@ -6,6 +6,7 @@
 #include "model/TavDoc.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -18,6 +19,9 @@
 #include <filesystem>
 
 namespace {
+
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include "framework/Profile.h"
 #include "framework/RecentFileList.h"
 
-#include "tests/framework/TestHarness.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -23,6 +23,9 @@
 #include <unistd.h>
 
 namespace {
+
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 namespace fs = std::filesystem;
 

@@ -3,6 +3,7 @@
 #include "framework/core/StringIds.h"
 
 #include "tests/framework/TestHarness.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+using testfiles::WriteFile;
 
 // Runs act on the modal dialog as soon as it shows; a dialog that does not show within
 // five seconds fails the test and every open dialog is closed, so that nothing hangs.

@@ -4,6 +4,7 @@
 #include "framework/RecentFileList.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 
@@ -12,6 +13,8 @@
 #include <filesystem>
 
 namespace {
+
+using testfiles::WriteFile;
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,6 @@
 
 #include <QLineEdit>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 std::vector<std::string>& CommandLog() {
@@ -47,15 +45,4 @@ FrameHarness::FrameHarness() : days(app, [] { return new CTestView; }), frame(da
 
 CTestView* FrameHarness::ActiveView() const {
     return dynamic_cast<CTestView*>(days.ActiveView());
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -52,7 +52,3 @@ public:
     // The titles of the open days in the order they were opened.
     std::vector<std::string> Titles() const { return days.Titles(); }
 };
-
-// The text of the file, or the empty text.
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);

@@ -1,11 +1,11 @@
 // Every string number the program or its layer names is used by the code that shows or
 // stores its text: a text no code uses is a text the user never sees while the table says
 // otherwise, and a text typed into the code instead is one the table no longer holds.
+#include "tests/support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -17,16 +17,11 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = TAV_SOURCE_DIR;
 
-std::string ReadSource(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The names a header gives string numbers: IDS_ (texts), IDP_ (messages), IDR_ (the
 // template's and the frame's strings).
 std::vector<std::string> StringNames(const fs::path& header) {
     static const std::regex name(R"(inline constexpr unsigned ((IDS|IDP|IDR)_\w+) =)");
-    const std::string text = ReadSource(header);
+    const std::string text = testfiles::ReadFile(header);
     std::vector<std::string> names;
     for (std::sregex_iterator it(text.begin(), text.end(), name), end; it != end; ++it)
         names.push_back((*it)[1]);
@@ -72,7 +67,7 @@ TEST(StringUse, EveryNamedStringIsUsedByTheProgram) {
             const fs::path& path = entry.path();
             if (entry.is_regular_file() &&
                 (path.extension() == ".cpp" || path.extension() == ".h") && !tables.contains(path))
-                AddIdentifiers(ReadSource(path), used);
+                AddIdentifiers(testfiles::ReadFile(path), used);
         }
     }
     ASSERT_TRUE(used.contains("CTavView")) << "no sources read from " << kSource;
