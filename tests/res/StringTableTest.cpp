@@ -1,4 +1,7 @@
 #include "res/StringTable.h"
+#include "model/Food.h"
+#include "model/FoodDatabase.h"
+#include "model/Nutrients.h"
 #include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +10,31 @@
 
 namespace {
 
-TEST(StringTable, NumbersStrictlyIncreaseSoTheSearchCanFindThem) {
-    const auto strings = res::AllStrings();
-    ASSERT_FALSE(strings.empty());
-    for (std::size_t i = 1; i < strings.size(); ++i)
-        EXPECT_LT(strings[i - 1].id, strings[i].id) << "after string " << strings[i - 1].id;
+// The program looks the texts of meals, groups and nutrients up as the first number of
+// their range plus the meal's, group's or channel's number: each of them has its text.
+TEST(StringTable, EveryRangeHasATextForEachOfItsMembers) {
+    struct Range {
+        const char* name;
+        unsigned first;
+        int count;
+    };
+    const Range ranges[] = {
+        {"meals", IDS_MEAL_BASE, NUM_MEALS},
+        {"food groups", IDS_GROUP_BASE, NUM_FOOD_GROUPS},
+        {"nutrient names", IDS_NUTRIENT_NAME_BASE, NUM_NUTRIENTS},
+        {"nutrient short names", IDS_NUTRIENT_ABBR_BASE, NUM_NUTRIENTS},
+        {"units", IDS_UNIT_NAME_BASE, NUM_NUTRIENTS},
+        {"short units", IDS_UNIT_ABBR_BASE, NUM_NUTRIENTS},
+        {"foods", IDS_FOOD_BASE, static_cast<int>(NUM_BUILTIN_FOODS)},
+    };
+    for (const Range& range : ranges) {
+        for (int i = 0; i < range.count; ++i) {
+            SCOPED_TRACE(std::string(range.name) + " " + std::to_string(i));
+            const auto text = res::FindString(range.first + static_cast<unsigned>(i));
+            ASSERT_TRUE(text.has_value());
+            EXPECT_FALSE(text->empty());
+        }
+    }
 }
 
 TEST(StringTable, EveryStringIsFoundUnderItsNumber) {
