@@ -110,7 +110,7 @@ QString Saved(const FakePrintSpooler::Job& job, const QString& path) {
     return path;
 }
 
-// A document with a title, as a day opened from its file has.
+// A document with a title, as one opened from its file has.
 class CTitledDocument : public CDocument {
 public:
     explicit CTitledDocument(const std::string& path) { SetPathName(path); }
