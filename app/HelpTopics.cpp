@@ -1,13 +1,13 @@
 #include "app/HelpTopics.h"
 
 #include "charts/MealChartDlg.h"
-#include "framework/CommandIds.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/core/CommandIds.h"
 #include "res/HelpResources.h"
 #include "res/Icons.h"
 #include "res/ResourceIds.h"
+#include "view/ProgramState.h"
 #include "view/TavView.h"
-#include "view/ViewLayout.h"
 
 #include <QFile>
 
@@ -79,7 +79,8 @@ constexpr ControlTopic kDayControlTopics[] = {
 
 QString HelpTopicForControl(const QWidget* widget, QPoint globalPos) {
     if (const auto* view = qobject_cast<const CTavView*>(widget)) {
-        const bool onBand = g_viewLayout.band.ToQRect().contains(view->mapFromGlobal(globalPos));
+        const bool onBand =
+            theProgramState.g_viewLayout.band.ToQRect().contains(view->mapFromGlobal(globalPos));
         return QString::fromLatin1(onBand ? HELP_TOPIC_ANALYSIS_BAND : HELP_TOPIC_QUICK_INPUT);
     }
     if (qobject_cast<const CTavView*>(widget->parentWidget())) {

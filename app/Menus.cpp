@@ -1,6 +1,6 @@
 #include "app/Menus.h"
 
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/StringIds.h"
 #include "res/ResourceIds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/MenuTemplate.h"
+#include "framework/core/MenuTemplate.h"
 
 #include <span>
 

@@ -1,14 +1,14 @@
 #include "app/ProgramStrings.h"
 
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/StringIds.h"
+#include "framework/core/TextTable.h"
 #include "res/StringTable.h"
-#include "res/TextTable.h"
 
 namespace {
 
 // In increasing order of number.
-constexpr res::StringEntry kLayerNumbered[] = {
+constexpr framework::StringEntry kLayerNumbered[] = {
     {IDS_APP_TITLE, "Calvorin Lipomark"},
     {ID_EDIT_CLEAR, "Delete all foods from current meal"},
     {ID_EDIT_COPY, "Copy all foods from current meal to clipboard"},
@@ -16,13 +16,13 @@ constexpr res::StringEntry kLayerNumbered[] = {
     {ID_EDIT_PASTE, "Insert all foods from clipboard to current meal"},
     {ID_APP_ABOUT, "Show the program's version and the memory and disk space left"},
 };
-static_assert(res::StrictlyIncreasing(kLayerNumbered),
+static_assert(framework::StrictlyIncreasing(kLayerNumbered),
               "string numbers must be in increasing order for the search");
 
 } // namespace
 
 std::optional<std::string_view> ProgramString(unsigned id) {
-    if (const auto text = res::FindIn(kLayerNumbered, id))
+    if (const auto text = framework::FindIn(kLayerNumbered, id))
         return text;
     return res::FindString(id);
 }

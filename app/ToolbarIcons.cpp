@@ -1,6 +1,6 @@
 #include "app/ToolbarIcons.h"
 
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "res/Icons.h"
 #include "res/ResourceIds.h"
 

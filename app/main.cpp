@@ -1,3 +1,4 @@
+#include "app/FirstPaintVariable.h"
 #include "app/TavApp.h"
 #include "framework/FirstPaintProbe.h"
 
@@ -6,7 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     // Only when the start-up benchmark asks for it.
-    CFirstPaintProbe::InstallIfAsked();
+    CFirstPaintProbe::InstallIfAsked(FIRST_PAINT_VARIABLE);
     CTavApp theApp;
     return theApp.Run(argc, argv);
 }

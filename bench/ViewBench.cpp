@@ -2,14 +2,15 @@
 // in BREAKFAST, the worst case for the entry list), each timed with the painting it
 // causes. Runs on the offscreen platform in a fresh temporary folder with its own
 // configuration folder, so that it reads no profile of the user's.
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "model/DayFile.h"
 #include "model/FoodDatabase.h"
+#include "model/NutrientInfo.h"
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
 #include "view/FoodListBox.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 #include "view/TavView.h"
 
 #include <QApplication>
@@ -50,7 +51,9 @@ CMeal LargeMeal(std::size_t entries) {
 class LargeDay {
 public:
     LargeDay() {
-        doc.m_meals[0] = LargeMeal(MAX_DAY_ENTRIES);
+        DayMeals meals;
+        meals[0] = LargeMeal(MAX_DAY_ENTRIES);
+        doc.SetMeals(meals);
         main.setCentralWidget(area);
         main.resize(1024, 768);
         main.show();
@@ -155,17 +158,17 @@ BENCHMARK(BM_ChangeToTheLargeMeal)->Unit(benchmark::kMillisecond);
 
 void BM_PasteAThousandEntries(benchmark::State& state) {
     LargeDay& day = Day();
-    theMealClipboard = LargeMeal(1000);
+    theProgramState.theMealClipboard = LargeMeal(1000);
     day.ChooseMeal(0);
     for (auto _ : state) {
         day.view->OnCmdMsg(ID_EDIT_PASTE, nullptr);
         LargeDay::Settle();
         state.PauseTiming();
-        CMeal& meal = day.doc.m_meals[0];
-        meal.erase(meal.begin(), meal.begin() + 1000); // the pasted block stands first
+        const CMeal& meal = day.doc.Meals()[0]; // the pasted block stands first
+        day.doc.Apply(dayedit::ReplaceMeal{0, CMeal(meal.begin() + 1000, meal.end())});
         state.ResumeTiming();
     }
-    theMealClipboard.clear();
+    theProgramState.theMealClipboard.clear();
 }
 BENCHMARK(BM_PasteAThousandEntries)->Unit(benchmark::kMillisecond);
 
@@ -188,7 +191,7 @@ void BM_FindLowest(benchmark::State& state) {
     LargeDay& day = Day();
     unsigned nutrient = 0;
     for (auto _ : state) {
-        day.view->OnCommand(ID_FIND_NUTRIENT_FIRST + nutrient++ % 4);
+        day.view->OnCommand(ID_FIND_NUTRIENT_FIRST + nutrient++ % NUM_RANKED_NUTRIENTS);
         LargeDay::Settle();
     }
 }
@@ -203,7 +206,7 @@ void BM_SortAllFoods(benchmark::State& state) {
     LargeDay::Settle();
     unsigned nutrient = 0;
     for (auto _ : state) {
-        day.view->OnCommand(ID_SORT_NUTRIENT_FIRST + nutrient++ % 4);
+        day.view->OnCommand(ID_SORT_NUTRIENT_FIRST + nutrient++ % NUM_RANKED_NUTRIENTS);
         LargeDay::Settle();
     }
     state.counters["foods"] = static_cast<double>(day.Find<CFoodListBox>("foodList")->GetCount());

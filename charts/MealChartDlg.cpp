@@ -5,10 +5,10 @@
 #include "framework/DialogPlacement.h"
 #include "framework/DropDownListStyle.h"
 #include "framework/GraphControl.h"
-#include "framework/Profile.h"
+#include "model/NutrientInfo.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "res/Settings.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -21,9 +21,11 @@ constexpr int DRAW_CHART = 3;
 constexpr int PRINT_CHART = 5;
 constexpr int PRINT_STYLE = 1;
 
+static_assert(SettingRow(Setting::ChartNutrient).nDefault == NUT_TOTAL_FAT,
+              "with nothing in the profile the chart shows total fat");
+
 int StoredNutrient() {
-    const int nNutrient = GetProfileInt(res::LoadString(IDS_CHART_SECTION),
-                                        res::LoadString(IDS_CHART_NUTRIENT_KEY), NUT_TOTAL_FAT);
+    const int nNutrient = GetSetting(Setting::ChartNutrient);
     return nNutrient < 0 || nNutrient >= NUM_NUTRIENTS ? NUT_TOTAL_FAT : nNutrient;
 }
 
@@ -69,8 +71,9 @@ void CMealChartDlg::showEvent(QShowEvent* event) {
 
 bool CMealChartDlg::OnInitDialog() {
     m_bStarted = true;
-    for (int i = 0; i < NUM_NUTRIENTS; ++i)
-        m_cbNutrient->addItem(res::LoadQString(IDS_NUTRIENT_NAME_BASE + unsigned(i)));
+    // Item c is channel c.
+    for (const NutrientInfo& nutrient : g_nutrientInfo)
+        m_cbNutrient->addItem(res::LoadQString(nutrient.nameId));
     m_nNutrient = StoredNutrient();
     m_cbNutrient->setCurrentIndex(m_nNutrient);
 
@@ -102,8 +105,7 @@ void CMealChartDlg::OnPrintChart() {
 }
 
 void CMealChartDlg::OnOK() {
-    WriteProfileInt(res::LoadString(IDS_CHART_SECTION), res::LoadString(IDS_CHART_NUTRIENT_KEY),
-                    m_nNutrient);
+    WriteSetting(Setting::ChartNutrient, m_nNutrient);
     accept();
 }
 

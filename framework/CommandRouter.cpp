@@ -1,9 +1,9 @@
 #include "framework/CommandRouter.h"
 
-#include "framework/CmdTarget.h"
 #include "framework/LayerQStrings.h"
 #include "framework/ModalUi.h"
 #include "framework/WinApp.h"
+#include "framework/core/CmdTarget.h"
 #include "framework/core/StringIds.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "framework/DocCmdTarget.h"
 
-#include "framework/CommandIds.h"
 #include "framework/DocTemplate.h"
 #include "framework/LayerQStrings.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/ModalUi.h"
 #include "framework/WinApp.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/Document.h"
 #include "framework/core/LayerStrings.h"
 #include "framework/core/StringIds.h"

@@ -35,7 +35,7 @@ public:
     std::string GetDocString(DocStringIndex index) const;
     // The file dialogs' filters: this kind's own, then "All Files (*.*)".
     QStringList GetFileFilters() const;
-    // The extension without its dot ("lpk").
+    // The extension without its dot ("txt" for ".txt").
     QString GetDefaultSuffix() const;
 
     // The icon of the documents' child windows.

@@ -9,20 +9,19 @@
 #include <cstdio>
 #include <ctime>
 
-// Start-up measurement. When the environment sets TAV_EXIT_AFTER_FIRST_PAINT, the program
-// prints, once its main window has painted for the first time, that moment on the system's
-// monotonic clock, and quits:
+// Start-up measurement. When the environment sets the variable the program names, the
+// program prints, once its main window has painted for the first time, that moment on the
+// system's monotonic clock, and quits:
 //     first-paint-monotonic-ms 12345.678
-// scripts/bench-startup takes the moment it started the program on the same clock, so the
-// difference covers everything from exec to the first picture. Header-only, so that the
-// minimal comparison program measures itself with the very same code.
+// A benchmark that takes the moment it started the program on the same clock so measures
+// everything from exec to the first picture. Header-only, so that a minimal program to
+// compare with measures itself with the very same code.
 class CFirstPaintProbe : public QObject {
 public:
-    static constexpr const char* ENV_VAR = "TAV_EXIT_AFTER_FIRST_PAINT";
-
-    // Call once after the QApplication exists; does nothing unless ENV_VAR is set.
-    static void InstallIfAsked() {
-        if (!qEnvironmentVariableIsSet(ENV_VAR))
+    // Call once after the QApplication exists; does nothing unless the environment sets
+    // variable.
+    static void InstallIfAsked(const char* variable) {
+        if (!qEnvironmentVariableIsSet(variable))
             return;
         qApp->installEventFilter(new CFirstPaintProbe(qApp));
     }

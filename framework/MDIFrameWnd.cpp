@@ -1,7 +1,6 @@
 #include "framework/MDIFrameWnd.h"
 
 #include "framework/AccelFilter.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/FileDropFilter.h"
 #include "framework/HelpManual.h"
@@ -10,6 +9,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/MenuStyle.h"
 #include "framework/WinApp.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/StringIds.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/CmdTarget.h"
-#include "framework/MenuTemplate.h"
+#include "framework/core/CmdTarget.h"
+#include "framework/core/MenuTemplate.h"
 
 #include <QIcon>
 #include <QList>

@@ -1,10 +1,10 @@
 #include "framework/View.h"
 
-#include "framework/CommandIds.h"
 #include "framework/ModalUi.h"
 #include "framework/PrintInfo.h"
 #include "framework/PrintLoop.h"
 #include "framework/WinApp.h"
+#include "framework/core/CommandIds.h"
 
 #include <QMdiSubWindow>
 

@@ -1,14 +1,14 @@
 #include "framework/WinApp.h"
 
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/DocTemplate.h"
 #include "framework/LayerQStrings.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/ModalUi.h"
-#include "framework/Profile.h"
 #include "framework/View.h"
+#include "framework/core/CommandIds.h"
+#include "framework/core/Profile.h"
 #include "framework/core/StringIds.h"
 
 #include <QApplication>

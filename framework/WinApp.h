@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/CmdTarget.h"
-#include "framework/RecentFileList.h"
+#include "framework/core/CmdTarget.h"
+#include "framework/core/RecentFileList.h"
 
 #include <QColor>
 

@@ -5,6 +5,7 @@
 
 // Per 100 g of food: weight basis (g), total fat (dg), saturated fat (dg),
 // omega-3 (dg), cholesterol (mg).
+static_assert(NUM_NUTRIENTS == 5, "each row holds the channels this script writes");
 // clang-format off
 const FoodRow g_foodTable[NUM_BUILTIN_FOODS] = {
     {100, 48, 13, 14, 0},       // 0 Anchovy, European

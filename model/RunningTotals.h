@@ -8,7 +8,8 @@
 // The running totals of a day: one per meal and one for the whole day. Every change goes
 // to a meal's total and to the day's at once, with the vector's += and -= (which pass
 // over negative channels of what is added or taken away), so the day total stays the sum
-// of the meal totals wherever no channel is negative.
+// of the meal totals wherever no channel is negative. A day's document keeps its day's,
+// moved by each edit (CTavDoc::Apply); the reports compute them afresh (Recalc).
 class CRunningTotals {
 public:
     const CNutrients& MealTotal(int meal) const { return m_mealTotal[meal]; }

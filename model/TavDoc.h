@@ -1,16 +1,42 @@
 #pragma once
 
 #include "framework/core/Document.h"
+#include "model/DayEdit.h"
+#include "model/DayFile.h"
 #include "model/Food.h"
+#include "model/RunningTotals.h"
 
-#include <array>
-
-// A diary day: six meals, BREAKFAST to SNACK - Evening.
+// A diary day: six meals, BREAKFAST to SNACK - Evening, with their running totals. The
+// meals change only through the day's edits (Apply), which keep every meal's total, the
+// day's total and the modified flag in step with them; from outside they are read only.
 class CTavDoc : public CDocument {
 public:
-    std::array<CMeal, NUM_MEALS> m_meals;
+    const DayMeals& Meals() const { return m_meals; }
+    // The totals of every meal and of the day, as the edits since the day was read left them.
+    const CRunningTotals& Totals() const { return m_totals; }
+
+    // Carries out the edit and marks the day modified, also when the meals end as they were
+    // (an amount set to the one it had). The meal is 0 to NUM_MEALS - 1 and an entry or
+    // position one the meal has. Returns the nutrients the edit added for its entry (Eat,
+    // SetAmount), zero for the other edits.
+    CNutrients Apply(const DayEdit& edit);
+
+    // The day becomes these meals, as reading its file makes it: the totals computed afresh,
+    // entry by entry. Not an edit: the modified flag stays as it is.
+    void SetMeals(const DayMeals& meals);
 
     FileResult OnOpenDocument(const std::string& path) override;
     FileResult OnSaveDocument(const std::string& path) override;
     void DeleteContents() override;
+
+private:
+    CNutrients Do(const dayedit::Eat& edit);
+    CNutrients Do(const dayedit::SetAmount& edit);
+    CNutrients Do(const dayedit::DeleteEntry& edit);
+    CNutrients Do(const dayedit::ClearMeal& edit);
+    CNutrients Do(const dayedit::InsertEntries& edit);
+    CNutrients Do(const dayedit::ReplaceMeal& edit);
+
+    DayMeals m_meals;
+    CRunningTotals m_totals;
 };

@@ -33,7 +33,7 @@ public:
     // file no longer holds (it was shortened after opening) reads as an empty piece: the
     // name "" and the values (100, 0, 0, 0, 0).
     std::string GetName(unsigned k);
-    // Values of food index nFood (234 + k): channel 0 the basis weight, 1..4 for that weight.
+    // Values of food index nFood (234 + k): channel 0 the basis weight, the others for it.
     CNutrients GetUserFoodNutrients(unsigned nFood);
 
 private:

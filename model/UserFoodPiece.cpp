@@ -73,7 +73,7 @@ UserFoodEntry ParseUserFoodPiece(std::string_view piece) {
     } else {
         entry.name = piece.substr(start, close - start);
         std::string_view rest = piece.substr(close + 1);
-        for (int c = 0; c < NUM_NUTRIENTS; ++c) {
+        for (const NutrientChannel c : USERFOOD_FIELD_CHANNELS) {
             const std::size_t first = rest.find_first_not_of(',');
             if (first == std::string_view::npos)
                 break;

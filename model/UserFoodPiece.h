@@ -3,6 +3,7 @@
 #include "model/Nutrients.h"
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,18 @@ std::optional<UserFoodPiece> CutUserFoodPiece(std::string_view bytes);
 // The pieces of a whole file's bytes, in order.
 std::vector<UserFoodPiece> SplitUserFoodText(std::string_view bytes);
 
+// The numbers of a line, in the file's order: the basis weight, then the values for it.
+// The file's format is these five numbers whatever channels the program counts; a channel
+// not among them is 0 for every personal food.
+inline constexpr std::size_t USERFOOD_VALUE_FIELDS = 5;
+inline constexpr NutrientChannel USERFOOD_FIELD_CHANNELS[] = {
+    NUT_WEIGHT, NUT_TOTAL_FAT, NUT_SAT_FAT, NUT_OMEGA3, NUT_CHOLESTEROL};
+static_assert(std::size(USERFOOD_FIELD_CHANNELS) == USERFOOD_VALUE_FIELDS);
+static_assert(USERFOOD_FIELD_CHANNELS[0] == NUT_WEIGHT, "the basis comes first");
+
 struct UserFoodEntry {
     std::string name;
-    // Channel 0 the basis weight in grams (never 0), channels 1 to 4 the values for it.
+    // Channel NUT_WEIGHT the basis weight in grams (never 0), the others the values for it.
     CNutrients values;
 };
 
@@ -41,8 +51,9 @@ struct UserFoodEntry {
 // - The name starts at the second character (the first is skipped whatever it is, and
 //   double quotes right after it too) and ends before the next double quote; with no
 //   closing quote it runs to the end of the piece and the entry has no values.
-// - The rest is split at commas, empty fields skipped; the first five fields are the
-//   channels in order. A field reads blanks and tabs, a sign and digits and ignores the
-//   rest; no digits read as 0, 0 or below is stored as 0, above 32767 as 32767 (the
-//   format's values are 16-bit). A basis of 0 becomes 100.
+// - The rest is split at commas, empty fields skipped; the first USERFOOD_VALUE_FIELDS
+//   fields are the channels of USERFOOD_FIELD_CHANNELS in order. A field reads blanks and
+//   tabs, a sign and digits and ignores the rest; no digits read as 0, 0 or below is
+//   stored as 0, above 32767 as 32767 (the format's values are 16-bit). A basis of 0
+//   becomes 100.
 UserFoodEntry ParseUserFoodPiece(std::string_view piece);

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,9 +25,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-
-constexpr QByteArrayView kPrefix = "[open(\"";
-constexpr QByteArrayView kSuffix = "\")]";
 
 // Where the socket of a name lies: a full path as it is, a bare name in the temporary
 // folder; in the file system's encoding.
@@ -200,31 +200,12 @@ bool CInstanceChannel::SendOpen(const QByteArray& path, int timeoutMs, const QSt
     if (InspectSocketFile(socketPath) != SocketFile::Ours)
         return false;
     const QByteArray message =
-        MakeOpenCommand(QByteArray::fromStdString(FullPath(path.toStdString())));
+        QByteArray::fromStdString(MakeOpenCommand(FullPath(path.toStdString())));
     if (message.size() > MAX_MESSAGE)
         return false;
     // Closing the connection afterwards tells the program that the message is complete.
     const unixsocket::UniqueFd socket = unixsocket::Connect(socketPath, deadline);
     return socket.IsValid() && unixsocket::WriteAll(socket.Get(), message, deadline);
-}
-
-QByteArray CInstanceChannel::MakeOpenCommand(const QByteArray& path) {
-    return kPrefix.toByteArray() + path + kSuffix.toByteArray();
-}
-
-std::optional<QByteArray> CInstanceChannel::ParseOpenCommand(const QByteArray& message) {
-    if (message.size() > MAX_MESSAGE || message.contains('\0'))
-        return std::nullopt;
-    // The size test also refuses a prefix and suffix that overlap, as in [open(")].
-    if (message.size() <= kPrefix.size() + kSuffix.size() || !message.startsWith(kPrefix) ||
-        !message.endsWith(kSuffix))
-        return std::nullopt;
-    const QByteArray path =
-        message.mid(kPrefix.size(), message.size() - kPrefix.size() - kSuffix.size());
-    // The sender's current folder is not ours: only an absolute path names the same file.
-    if (!IsAbsolutePath(path.toStdString()))
-        return std::nullopt;
-    return path;
 }
 
 void CInstanceChannel::OnNewConnection() {
@@ -265,8 +246,10 @@ void CInstanceChannel::Finish(Connection* connection, bool complete) {
     // Handed on last: opening the day may run a message box, and with it more of the
     // channel's work, in a nested event loop.
     if (complete) {
-        if (const std::optional<QByteArray> path = ParseOpenCommand(connection->Message()))
-            emit openRequested(*path);
+        const QByteArray& message = connection->Message();
+        if (const std::optional<std::string> path =
+                ParseOpenCommand(std::string_view(message.constData(), size_t(message.size()))))
+            emit openRequested(QByteArray::fromStdString(*path));
     }
 }
 

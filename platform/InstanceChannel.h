@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UnixSocket.h"
+#include "platform/core/OpenCommand.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -9,7 +10,6 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 
 #include <sys/types.h>
 
@@ -44,7 +44,7 @@ public:
     ~CInstanceChannel() override;
 
     // The longest message that is read; the connection of a longer one is dropped.
-    static constexpr qsizetype MAX_MESSAGE = 64 * 1024;
+    static constexpr qsizetype MAX_MESSAGE = qsizetype(MAX_OPEN_MESSAGE);
 
     // The display a program shows on, as the channel tells displays apart: on X the
     // display's name without its screen number (":0.1" is ":0"), on Wayland the Wayland
@@ -73,16 +73,9 @@ public:
     static bool SendOpen(const QByteArray& path, int timeoutMs,
                          const QString& serverName = ServerName());
 
-    // [open("PATH")], the path's bytes as they are.
-    static QByteArray MakeOpenCommand(const QByteArray& path);
-    // The path of a message that is exactly one open command: "[open(\"", an absolute path
-    // (one starting with "/") without NUL (it may hold quotes: it runs to the final "\")]"),
-    // then "\")]" with nothing after it, and no longer than MAX_MESSAGE. nullopt for
-    // anything else.
-    static std::optional<QByteArray> ParseOpenCommand(const QByteArray& message);
-
 signals:
-    // A well-formed open command arrived; malformed ones are dropped without a word.
+    // A well-formed open command (platform/core/OpenCommand.h) arrived; malformed ones are
+    // dropped without a word.
     void openRequested(const QByteArray& path);
 
 private:

@@ -1,6 +1,7 @@
 #include "report/AnalysisCsv.h"
 
 #include "model/FoodDatabase.h"
+#include "model/NutrientInfo.h"
 #include "model/UserFoodFile.h"
 #include "report/Csv.h"
 #include "res/ResourceIds.h"
@@ -12,8 +13,8 @@ namespace {
 
 // Machine-readable figures: plain integers, and the fields of the header name their units.
 void AppendValues(std::vector<std::string>& fields, const CNutrients& values) {
-    for (int c = 0; c < NUM_NUTRIENTS; ++c)
-        fields.push_back(std::to_string(values[c]));
+    for (const NutrientInfo& nutrient : g_nutrientInfo)
+        fields.push_back(std::to_string(values[nutrient.channel]));
 }
 
 std::string GroupName(unsigned nFood) {
@@ -30,8 +31,7 @@ std::string GroupName(unsigned nFood) {
 
 std::string FormatAnalysisCsv(const NutrientAnalysis& analysis) {
     std::string csv =
-        CsvRecord({"meal", "entry", "food_index", "name", "amount_g", "portion", "weight_g",
-                   "total_fat_dg", "sat_fat_dg", "omega3_dg", "cholesterol_mg"});
+        NutrientCsvHeader({"meal", "entry", "food_index", "name", "amount_g", "portion"});
     for (const AnalysisMeal& meal : analysis.meals) {
         int position = 0;
         for (const AnalysisEntry& entry : meal.entries) {
@@ -53,8 +53,7 @@ std::string FormatAnalysisCsv(const NutrientAnalysis& analysis) {
 }
 
 std::string FormatFoodsCsv() {
-    std::string csv = CsvRecord({"index", "group", "name", "weight_g", "total_fat_dg", "sat_fat_dg",
-                                 "omega3_dg", "cholesterol_mg"});
+    std::string csv = NutrientCsvHeader({"index", "group", "name"});
     const unsigned count = NUM_BUILTIN_FOODS + theUserFoodFile.GetCount();
     for (unsigned nFood = 0; nFood < count; ++nFood) {
         std::vector<std::string> fields = {std::to_string(nFood), GroupName(nFood),

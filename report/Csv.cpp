@@ -1,5 +1,7 @@
 #include "report/Csv.h"
 
+#include "model/NutrientInfo.h"
+
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
         return std::string(text);
@@ -22,4 +24,10 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     }
     record += '\n';
     return record;
+}
+
+std::string NutrientCsvHeader(std::vector<std::string> leading) {
+    for (const NutrientInfo& nutrient : g_nutrientInfo)
+        leading.emplace_back(nutrient.csvKey);
+    return CsvRecord(leading);
 }

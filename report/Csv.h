@@ -12,3 +12,7 @@ std::string CsvField(std::string_view text);
 
 // The fields joined by commas, ended by a line feed.
 std::string CsvRecord(const std::vector<std::string>& fields);
+
+// The header record of a table of nutrient figures: the leading fields, then every
+// channel's key (g_nutrientInfo) in channel order.
+std::string NutrientCsvHeader(std::vector<std::string> leading);

@@ -15,8 +15,7 @@ std::string Record(std::string label, const SummaryValues& values) {
 } // namespace
 
 std::string FormatSummaryCsv(const std::vector<DaySummaryRow>& rows) {
-    std::string csv = CsvRecord({"day", "entries", "weight_g", "total_fat_dg", "sat_fat_dg",
-                                 "omega3_dg", "cholesterol_mg"});
+    std::string csv = NutrientCsvHeader({"day", "entries"});
     for (const DaySummaryRow& row : rows)
         csv += Record(row.day, row.values);
     const SummaryValues sums = SumRows(rows);

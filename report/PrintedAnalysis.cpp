@@ -1,5 +1,6 @@
 #include "report/PrintedAnalysis.h"
 
+#include "model/NutrientInfo.h"
 #include "model/ValueText.h"
 #include "report/TextColumns.h"
 #include "res/ResourceIds.h"
@@ -79,20 +80,20 @@ int PrintPageHeader(CPrintCanvas& canvas, const PageGeometry& page, const PrintM
     canvas.FillBar({page.ruleStart, y, page.ruleEnd, y + lineH / 4});
 
     y += lineH / 3;
-    for (int c = 0; c < NUM_NUTRIENTS; ++c)
-        canvas.DrawTextRight(PrintStyle::Bold, page.left, page.ColumnEdge(c), y,
+    for (const NutrientInfo& nutrient : g_nutrientInfo)
+        canvas.DrawTextRight(PrintStyle::Bold, page.left, page.ColumnEdge(nutrient.channel), y,
                              ColumnHeading(canvas, PrintStyle::Bold, page,
-                                           res::LoadString(IDS_NUTRIENT_NAME_BASE + c),
-                                           res::LoadString(IDS_NUTRIENT_ABBR_BASE + c)));
+                                           res::LoadString(nutrient.nameId),
+                                           res::LoadString(nutrient.abbrId)));
 
     y += lineH;
     canvas.DrawText(PrintStyle::Base, page.left + 3 * metrics.charW, y,
                     res::LoadString(IDS_FOOD_NAME_HEADING));
-    for (int c = 0; c < NUM_NUTRIENTS; ++c)
-        canvas.DrawTextRight(PrintStyle::Base, page.left, page.ColumnEdge(c), y,
+    for (const NutrientInfo& nutrient : g_nutrientInfo)
+        canvas.DrawTextRight(PrintStyle::Base, page.left, page.ColumnEdge(nutrient.channel), y,
                              ColumnHeading(canvas, PrintStyle::Base, page,
-                                           InParentheses(res::LoadString(IDS_UNIT_NAME_BASE + c)),
-                                           InParentheses(res::LoadString(IDS_UNIT_ABBR_BASE + c))));
+                                           InParentheses(res::LoadString(nutrient.unitNameId)),
+                                           InParentheses(res::LoadString(nutrient.unitAbbrId))));
 
     y += (4 * lineH) / 3;
     canvas.DrawLine(page.ruleStart, page.ruleEnd, y);

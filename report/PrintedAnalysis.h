@@ -77,7 +77,8 @@ inline PrintMetrics MakePrintMetrics(int fontHeight, int averageCharWidth) {
 }
 
 // The page's drawing area, from the device's size in device units and its resolution: half an
-// inch of margin at the left, the right and the bottom, five number columns in the right half.
+// inch of margin at the left, the right and the bottom, a number column per nutrient channel
+// in the right half.
 struct PageGeometry {
     int left = 0;   // the left margin
     int right = 0;  // the right edge of the drawing area
@@ -87,7 +88,7 @@ struct PageGeometry {
     int ruleStart = 0; // rules and bars run from ruleStart to ruleEnd
     int ruleEnd = 0;
 
-    // The right edge of column c (0..4), against which its numbers are aligned.
+    // The right edge of channel c's column, against which its numbers are aligned.
     int ColumnEdge(int c) const { return mid + (c + 1) * colWidth; }
 };
 

@@ -1,8 +1,7 @@
 #include "report/TextColumns.h"
 
-#include "model/Nutrients.h"
+#include "model/NutrientInfo.h"
 #include "report/TextWrap.h"
-#include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
@@ -58,12 +57,11 @@ std::string ValueColumns::Cell(std::size_t c, const std::string& text) const {
 
 void AppendNutrientHeadings(std::string& names, std::string& units, const ValueColumns& columns,
                             std::size_t first) {
-    for (int c = 0; c < NUM_NUTRIENTS; ++c) {
-        const std::size_t column = first + static_cast<std::size_t>(c);
-        names += columns.Cell(column, Heading(res::LoadString(IDS_NUTRIENT_NAME_BASE + c),
-                                              res::LoadString(IDS_NUTRIENT_ABBR_BASE + c)));
-        units +=
-            columns.Cell(column, Heading(InParentheses(res::LoadString(IDS_UNIT_NAME_BASE + c)),
-                                         InParentheses(res::LoadString(IDS_UNIT_ABBR_BASE + c))));
+    for (const NutrientInfo& nutrient : g_nutrientInfo) {
+        const std::size_t column = first + static_cast<std::size_t>(nutrient.channel);
+        names += columns.Cell(
+            column, Heading(res::LoadString(nutrient.nameId), res::LoadString(nutrient.abbrId)));
+        units += columns.Cell(column, Heading(InParentheses(res::LoadString(nutrient.unitNameId)),
+                                              InParentheses(res::LoadString(nutrient.unitAbbrId))));
     }
 }

@@ -2,9 +2,9 @@
 
 // The program's resource numbers: its strings (res/StringTable.cpp), its commands and the
 // faces of its bitmap buttons. The layer's numbers are the layer's: its standard commands
-// (57600 and up) in framework/CommandIds.h, its strings in framework/core/StringIds.h, a
-// few of them among the ranges below (21410..21411, 21700..21713, 21800, 21810..21811).
-// The status-bar prompt of a command is the string with the command's number.
+// (57600 and up) in framework/core/CommandIds.h, its strings in framework/core/StringIds.h, a
+// few of them among the ranges below (21410..21411, 21700..21713, 21800..21801,
+// 21810..21811). The status-bar prompt of a command is the string with the command's number.
 
 // Document string of the day template, and the main frame's title.
 inline constexpr unsigned IDR_TAVTYPE = 3;
@@ -22,6 +22,8 @@ inline constexpr unsigned IDS_COPROCESSOR_PRESENT = 21;
 inline constexpr unsigned IDS_MEMORY_FREE_FORMAT = 22;
 inline constexpr unsigned IDS_ABOUT_CAPTION = 401;
 
+// The four runs of nutrient strings below (800..954) hold one string per channel each, at
+// base + channel (model/NutrientInfo.h).
 inline constexpr unsigned IDS_MEAL_BASE = 700;          // 700..705
 inline constexpr unsigned IDS_GROUP_BASE = 706;         // 706..720
 inline constexpr unsigned IDS_HEADER_BASE = 770;        // 770..774
@@ -179,7 +181,8 @@ inline constexpr unsigned ID_OPTIONS_LEFT_QUICK_INPUT = 32903;
 inline constexpr unsigned ID_FIND_LOWEST = 32936;
 inline constexpr unsigned ID_FIND_HIGHEST = 32937;
 // The nutrient items of the view's find menu (32939..32942) and sort menu (32836..32839):
-// the first number stands for total fat, the others follow in channel order.
+// one per ranked nutrient (model/NutrientInfo.h), total fat first, the others in channel
+// order; view/NutrientMenu.h holds each range to that count.
 inline constexpr unsigned ID_FIND_NUTRIENT_FIRST = 32939;
 inline constexpr unsigned ID_FIND_NUTRIENT_LAST = 32942;
 inline constexpr unsigned ID_SORT_NUTRIENT_FIRST = 32836;

@@ -5,6 +5,8 @@
 namespace res {
 namespace {
 
+using framework::StringEntry;
+
 // The program's texts under its own numbers. The layer's texts are the layer's
 // (framework/core/LayerStrings.cpp), and the program's words for numbers of the layer
 // are the application's (app/ProgramStrings.cpp).
@@ -481,7 +483,7 @@ constexpr StringEntry kStrings[] = {
     {ID_FIND_HIGHEST, "Find food highest in a nutrient"},
     {ID_OPTIONS_REVERSE_GROUPS, "Display food group names in reverse order."},
 };
-static_assert(StrictlyIncreasing(kStrings),
+static_assert(framework::StrictlyIncreasing(kStrings),
               "string numbers must be in increasing order for the search");
 
 } // namespace
@@ -491,7 +493,7 @@ std::span<const StringEntry> AllStrings() {
 }
 
 std::optional<std::string_view> FindString(unsigned id) {
-    return FindIn(kStrings, id);
+    return framework::FindIn(kStrings, id);
 }
 
 std::string LoadString(unsigned id) {
@@ -499,7 +501,7 @@ std::string LoadString(unsigned id) {
 }
 
 std::string FormatString1(unsigned id, std::string_view arg) {
-    return Format1(FindString(id).value_or(""), arg);
+    return framework::Format1(FindString(id).value_or(""), arg);
 }
 
 } // namespace res

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/TextTable.h"
+#include "framework/core/TextTable.h"
 
 #include <optional>
 #include <span>
@@ -22,6 +22,6 @@ std::string LoadString(unsigned id);
 std::string FormatString1(unsigned id, std::string_view arg);
 
 // Every string of the table, in increasing order of number.
-std::span<const StringEntry> AllStrings();
+std::span<const framework::StringEntry> AllStrings();
 
 } // namespace res

@@ -1,9 +1,8 @@
 #include "view/AmountText.h"
 
 #include "framework/core/LeadingInteger.h"
-#include "model/Nutrients.h"
+#include "model/NutrientInfo.h"
 #include "res/QStringTable.h"
-#include "res/ResourceIds.h"
 
 #include <QByteArray>
 
@@ -27,8 +26,8 @@ std::uint16_t ParseAmountText(const QString& text) {
 }
 
 QString AmountText(unsigned amount) {
-    // The unit of the weight channel, "g", right after the digits.
-    return QString::number(amount) + res::LoadQString(IDS_UNIT_ABBR_BASE + NUT_WEIGHT);
+    // The weight channel's short unit, "g", right after the digits.
+    return QString::number(amount) + res::LoadQString(g_nutrientInfo[NUT_WEIGHT].unitAbbrId);
 }
 
 std::uint16_t ConfirmedAmount(const QString& text, int selected, const ShownAmount& shown) {

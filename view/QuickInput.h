@@ -2,17 +2,11 @@
 
 #include <cstdint>
 
-// The quick-input settings, one set for all day windows: whether a left press on a day
-// window's background opens the serving menu, and which menu a right press opens. Both
-// are kept in the profile's "Options" section.
+// The quick-input settings, one set for all day windows (ProgramState): whether a left
+// press on a day window's background opens the serving menu, and which menu a right press
+// opens. Both are kept in the profile's "Options" section.
 
 enum : std::int16_t { QUICK_GRAM = 0, QUICK_OUNCE = 1, QUICK_SERVING = 2 };
-
-// Non-zero: a left press opens the serving menu.
-extern std::int16_t g_bLeftQuickInput;
-// QUICK_GRAM, QUICK_OUNCE or QUICK_SERVING; any other value gives a menu without items,
-// which does not open.
-extern std::int16_t g_nRightQuickMode;
 
 // Reads both settings from the profile (the left button on and the gram menu when absent).
 void ReadQuickInputSettings();

@@ -1,17 +1,8 @@
 #include "view/ScreenColor.h"
 
-#include "framework/Profile.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "res/Settings.h"
 
 #include <cstdint>
-
-namespace {
-
-constexpr int DEFAULT_LOW = -1;
-constexpr int DEFAULT_HIGH = 0;
-
-} // namespace
 
 QColor ColorFromHalves(int low, int high) {
     const std::uint32_t value =
@@ -20,19 +11,14 @@ QColor ColorFromHalves(int low, int high) {
 }
 
 QColor ScreenColor() {
-    const std::string section = res::LoadString(IDS_COLOR_SECTION);
-    return ColorFromHalves(
-        GetProfileInt(section, res::LoadString(IDS_COLOR_LOW_KEY), DEFAULT_LOW),
-        GetProfileInt(section, res::LoadString(IDS_COLOR_HIGH_KEY), DEFAULT_HIGH));
+    return ColorFromHalves(GetSetting(Setting::ScreenColorLow),
+                           GetSetting(Setting::ScreenColorHigh));
 }
 
 void StoreScreenColor(const QColor& color) {
     const std::uint32_t value = static_cast<std::uint32_t>(color.red()) |
                                 (static_cast<std::uint32_t>(color.green()) << 8) |
                                 (static_cast<std::uint32_t>(color.blue()) << 16);
-    const std::string section = res::LoadString(IDS_COLOR_SECTION);
-    WriteProfileInt(section, res::LoadString(IDS_COLOR_HIGH_KEY),
-                    static_cast<std::int16_t>(value >> 16));
-    WriteProfileInt(section, res::LoadString(IDS_COLOR_LOW_KEY),
-                    static_cast<std::int16_t>(value & 0xFFFF));
+    WriteSetting(Setting::ScreenColorHigh, static_cast<std::int16_t>(value >> 16));
+    WriteSetting(Setting::ScreenColorLow, static_cast<std::int16_t>(value & 0xFFFF));
 }

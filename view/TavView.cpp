@@ -1,7 +1,7 @@
 #include "view/TavView.h"
 
-#include "framework/CommandIds.h"
 #include "framework/WinApp.h"
+#include "framework/core/CommandIds.h"
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
 #include "view/ActivationWatch.h"
@@ -33,6 +33,14 @@ CTavView::~CTavView() {
 
 CTavView* CTavView::ActiveView() {
     return s_pActiveView;
+}
+
+const CNutrients& CTavView::MealTotal(int meal) const {
+    return Totals().MealTotal(meal);
+}
+
+const CNutrients& CTavView::DayTotal() const {
+    return Totals().DayTotal();
 }
 
 void CTavView::BuildCommandTable() {
@@ -93,6 +101,16 @@ bool CTavView::OnCommand(unsigned nID) {
         {ID_FIND_NUTRIENT_FIRST, ID_FIND_NUTRIENT_LAST, &CTavView::FindExtreme},
         {ID_SORT_NUTRIENT_FIRST, ID_SORT_NUTRIENT_LAST, &CTavView::SortFoodList},
     };
+    // A range grown for one more nutrient or amount must not take another's numbers.
+    static_assert(
+        [] {
+            for (const PopupRange& a : ranges)
+                for (const PopupRange& b : ranges)
+                    if (&a != &b && a.first <= b.last && b.first <= a.last)
+                        return false;
+            return true;
+        }(),
+        "the popup menus' ranges are disjoint");
     for (const PopupRange& range : ranges) {
         if (nID >= range.first && nID <= range.last) {
             (this->*range.handler)(nID);
@@ -120,7 +138,6 @@ void CTavView::OnInitialUpdate() {
     FillFoodList();
     FillEntryList();
     m_eatButton->setFocus();
-    m_totals.Recalc(m_pDayDoc->m_meals);
     ReadQuickInputSettings();
     m_nMeal = 0;
     RedrawMealAndDay();

@@ -4,7 +4,6 @@
 #include "framework/View.h"
 #include "model/Food.h"
 #include "model/Nutrients.h"
-#include "model/RunningTotals.h"
 #include "report/PrintedAnalysis.h"
 #include "view/AmountText.h"
 #include "view/BandText.h"
@@ -25,6 +24,7 @@
 class CActivationWatch;
 class CBitmapButton;
 class CFoodListBox;
+class CRunningTotals;
 class CTavDoc;
 class CValuePopup;
 class QComboBox;
@@ -46,7 +46,7 @@ public:
     explicit CTavView(QWidget* parent = nullptr);
     ~CTavView() override;
 
-    // Lays out and fills the controls and computes the running totals from the document.
+    // Lays out and fills the controls and shows the document's running totals.
     void OnInitialUpdate() override;
 
     // The day window that last had the focus, or null when none is open.
@@ -59,9 +59,9 @@ public:
     bool OnCommand(unsigned nID);
     using CCmdTarget::OnCommand;
 
-    // The running totals of the day's meals and of the whole day.
-    const CNutrients& MealTotal(int meal) const { return m_totals.MealTotal(meal); }
-    const CNutrients& DayTotal() const { return m_totals.DayTotal(); }
+    // The running totals of the day's meals and of the whole day, which its document keeps.
+    const CNutrients& MealTotal(int meal) const;
+    const CNutrients& DayTotal() const;
     const CNutrients& Current() const { return m_current; }
     int CurrentMeal() const { return m_nMeal; }
 
@@ -138,8 +138,9 @@ private:
     // Shows the amount in the amount field and remembers it as shown for the entry
     // selected now.
     void SetAmountText(std::uint16_t amount);
-    void SetModified();
-    CMeal& Meal();
+    // The meal shown and the day's running totals, as the document holds them.
+    const CMeal& Meal() const;
+    const CRunningTotals& Totals() const;
     std::string PortionText(const CFood& entry) const;
     void RedrawMealAndDay();
 
@@ -223,7 +224,6 @@ private:
     CBitmapButton* m_globalButton = nullptr;
     CBitmapButton* m_localButton = nullptr;
     CNutrients m_current;
-    CRunningTotals m_totals;
     bool m_bNormalOrder = true;
     // The find's mode (0 lowest, 1 highest) and the meal of its last result (-1 none).
     std::int16_t m_nFindMode = 0;

@@ -7,11 +7,13 @@
 
 #include "framework/ModalUi.h"
 #include "model/FoodDatabase.h"
+#include "model/NutrientInfo.h"
 #include "model/PortionFormat.h"
 #include "model/TavDoc.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "view/FoodListBox.h"
+#include "view/ProgramState.h"
 #include "view/ScreenColor.h"
 
 #include <QLineEdit>
@@ -55,19 +57,19 @@ void DrawLineTo(QPainter& p, QPoint a, QPoint b) {
 void CTavView::ClearColumn(int column) {
     for (auto& row : m_bandText)
         row[column].clear();
-    RepaintBand(g_viewLayout.ValueColumn(column));
+    RepaintBand(theProgramState.g_viewLayout.ValueColumn(column));
 }
 
 void CTavView::DrawColumn(int column, const CNutrients& v) {
     const auto texts = ColumnCellTexts(column, v);
     for (int r = 0; r < NUM_BAND_ROWS; ++r)
         m_bandText[r][column] = texts[r];
-    RepaintBand(g_viewLayout.ValueColumn(column));
+    RepaintBand(theProgramState.g_viewLayout.ValueColumn(column));
 }
 
 void CTavView::DrawPortionText(const std::string& text) {
     m_bandText[NUT_WEIGHT][BAND_FOOD_ITEM] = text;
-    RepaintBand(g_viewLayout.valueCell[NUT_WEIGHT][BAND_FOOD_ITEM]);
+    RepaintBand(theProgramState.g_viewLayout.valueCell[NUT_WEIGHT][BAND_FOOD_ITEM]);
 }
 
 void CTavView::ClearCurrent() {
@@ -97,8 +99,8 @@ void CTavView::RefreshBandTexts() {
         for (auto& row : m_bandText)
             row[BAND_FOOD_ITEM].clear();
     }
-    const auto meal = ColumnCellTexts(BAND_MEAL_TOTAL, m_totals.MealTotal(m_nMeal));
-    const auto day = ColumnCellTexts(BAND_DAY_TOTAL, m_totals.DayTotal());
+    const auto meal = ColumnCellTexts(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
+    const auto day = ColumnCellTexts(BAND_DAY_TOTAL, Totals().DayTotal());
     for (int r = 0; r < NUM_BAND_ROWS; ++r) {
         m_bandText[r][BAND_MEAL_TOTAL] = meal[r];
         m_bandText[r][BAND_DAY_TOTAL] = day[r];
@@ -121,7 +123,7 @@ void CTavView::paintEvent(QPaintEvent* event) {
 }
 
 void CTavView::PaintBand(QPainter& p) const {
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     const int lh = v.lh;
     p.setFont(font());
 
@@ -170,10 +172,10 @@ void CTavView::PaintBand(QPainter& p) const {
                 p.drawText(v.valueCell[r][c].ToQRect(), VALUE_FLAGS, text);
             }
         }
+        const NutrientInfo& nutrient = g_nutrientInfo[r];
         p.setPen(RowColor(r));
-        p.drawText(v.rowLabel[r].ToQRect(), LABEL_FLAGS,
-                   res::LoadQString(IDS_NUTRIENT_NAME_BASE + r));
-        p.drawText(v.unitCell[r].ToQRect(), LABEL_FLAGS, res::LoadQString(IDS_UNIT_NAME_BASE + r));
+        p.drawText(v.rowLabel[r].ToQRect(), LABEL_FLAGS, res::LoadQString(nutrient.nameId));
+        p.drawText(v.unitCell[r].ToQRect(), LABEL_FLAGS, res::LoadQString(nutrient.unitNameId));
     }
 }
 

@@ -1,6 +1,7 @@
 // Meal editing: the meal chooser, the entry list, eating, amounts, deleting, and the
-// meal clipboard. Every change keeps the running totals (CRunningTotals), redraws the
-// changed band columns at once and marks the day as modified.
+// meal clipboard. Every change is one of the day's edits (CTavDoc::Apply), which keeps the
+// running totals and marks the day as modified; the view redraws the changed band columns
+// at once.
 #include "view/TavView.h"
 
 #include "framework/CommandRouter.h"
@@ -15,7 +16,7 @@
 #include "view/AmountText.h"
 #include "view/FoodListBox.h"
 #include "view/FoodListText.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,12 +32,12 @@ void ShowMessage(QWidget* owner, unsigned id) {
 
 } // namespace
 
-CMeal& CTavView::Meal() {
-    return m_pDayDoc->m_meals[m_nMeal];
+const CMeal& CTavView::Meal() const {
+    return m_pDayDoc->Meals()[m_nMeal];
 }
 
-void CTavView::SetModified() {
-    m_pDayDoc->SetModifiedFlag();
+const CRunningTotals& CTavView::Totals() const {
+    return m_pDayDoc->Totals();
 }
 
 std::string CTavView::PortionText(const CFood& entry) const {
@@ -44,8 +45,8 @@ std::string CTavView::PortionText(const CFood& entry) const {
 }
 
 void CTavView::RedrawMealAndDay() {
-    DrawColumn(BAND_MEAL_TOTAL, m_totals.MealTotal(m_nMeal));
-    DrawColumn(BAND_DAY_TOTAL, m_totals.DayTotal());
+    DrawColumn(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
+    DrawColumn(BAND_DAY_TOTAL, Totals().DayTotal());
 }
 
 void CTavView::FillMealCombo() {
@@ -79,7 +80,7 @@ void CTavView::FillEntryList() {
     }
     m_entryList->SetStrings(items);
     ClearCurrent();
-    DrawColumn(BAND_MEAL_TOTAL, m_totals.MealTotal(m_nMeal));
+    DrawColumn(BAND_MEAL_TOTAL, Totals().MealTotal(m_nMeal));
     RequestCommandUIUpdate();
 }
 
@@ -91,15 +92,9 @@ void CTavView::OnEat() {
     const int position = m_entryList->AddString(EntryListString(food));
     if (position < 0)
         return; // no memory for the list line: the meal stays as the list shows it
-    SetModified();
     m_entryList->SetCurSel(position);
-    m_current = GetFoodNutrients(food, 0);
-    m_totals.Add(m_nMeal, m_current);
-    CFood entry;
-    entry.m_nFood = food;
-    entry.m_nAmount = static_cast<std::uint16_t>(m_current[NUT_WEIGHT]);
-    Meal().push_back(entry);
-    SetAmountText(entry.m_nAmount);
+    m_current = m_pDayDoc->Apply(dayedit::Eat{m_nMeal, food});
+    SetAmountText(Meal().back().m_nAmount);
     DrawColumn(BAND_FOOD_ITEM, m_current);
     DrawPortionText(res::LoadString(IDS_ONE_UNIT) + " ");
     RedrawMealAndDay();
@@ -121,16 +116,13 @@ void CTavView::OnAmountOk() {
     const int selected = m_entryList->GetCurSel();
     if (selected < 0)
         return;
-    SetModified();
-    CFood& entry = Meal()[selected];
     const std::uint16_t amount = ConfirmedAmount(m_amountEdit->text(), selected, m_shownAmount);
-    entry.m_nAmount = amount;
+    // The entry counted for m_current, the nutrients it was last shown with.
+    m_current = m_pDayDoc->Apply(
+        dayedit::SetAmount{m_nMeal, static_cast<std::size_t>(selected), amount, m_current});
     SetAmountText(amount);
-    const CNutrients old = m_current;
-    m_current = GetFoodNutrients(entry.m_nFood, amount);
-    m_totals.Replace(m_nMeal, old, m_current);
     DrawColumn(BAND_FOOD_ITEM, m_current);
-    DrawPortionText(PortionText(entry));
+    DrawPortionText(PortionText(Meal()[selected]));
     RedrawMealAndDay();
 }
 
@@ -138,11 +130,8 @@ void CTavView::OnDelete() {
     const int selected = m_entryList->GetCurSel();
     if (selected < 0)
         return;
-    SetModified();
-    const CFood entry = Meal()[selected];
-    Meal().erase(Meal().begin() + selected);
+    m_pDayDoc->Apply(dayedit::DeleteEntry{m_nMeal, static_cast<std::size_t>(selected)});
     m_entryList->DeleteString(selected);
-    m_totals.Remove(m_nMeal, GetFoodNutrients(entry.m_nFood, entry.m_nAmount));
     ClearCurrent();
     RedrawMealAndDay();
     m_deleteButton->setFocus();
@@ -154,8 +143,8 @@ void CTavView::OnEditCopy() {
         ShowMessage(this, IDP_MEAL_EMPTY);
         return;
     }
-    theMealClipboard.clear();
-    AppendCopies(Meal(), theMealClipboard);
+    theProgramState.theMealClipboard.clear();
+    AppendCopies(Meal(), theProgramState.theMealClipboard);
     RequestCommandUIUpdate();
 }
 
@@ -177,9 +166,7 @@ void CTavView::OnEditClear() {
 }
 
 void CTavView::ClearMeal() {
-    SetModified();
-    m_totals.ClearMeal(m_nMeal);
-    Meal().clear();
+    m_pDayDoc->Apply(dayedit::ClearMeal{m_nMeal});
     m_entryList->ResetContent();
     ClearCurrent();
     RedrawMealAndDay();
@@ -187,16 +174,14 @@ void CTavView::ClearMeal() {
 }
 
 void CTavView::OnEditPaste() {
-    if (theMealClipboard.empty()) {
+    if (theProgramState.theMealClipboard.empty()) {
         ShowMessage(this, IDP_CLIPBOARD_EMPTY);
     } else {
-        SetModified();
-        m_totals.Add(m_nMeal, GetMealTotal(theMealClipboard));
-        CMeal pasted;
-        AppendCopies(theMealClipboard, pasted);
+        // The block goes after the selected entry, or first when none is selected; the
+        // clipboard keeps its own entries, so the same meal can be pasted again.
         const int selected = m_entryList->GetCurSel();
-        const auto at = Meal().begin() + (selected < 0 ? 0 : selected + 1);
-        Meal().insert(at, pasted.begin(), pasted.end());
+        const std::size_t at = selected < 0 ? 0 : static_cast<std::size_t>(selected) + 1;
+        m_pDayDoc->Apply(dayedit::InsertEntries{m_nMeal, at, theProgramState.theMealClipboard});
         ClearCurrent();
         m_mealCombo->setCurrentIndex(m_nMeal);
         FillEntryList();
@@ -206,11 +191,11 @@ void CTavView::OnEditPaste() {
 }
 
 void CTavView::UpdateMealHasEntries(CCmdUI& cmdUI) const {
-    cmdUI.Enable(m_pDayDoc && !m_pDayDoc->m_meals[m_nMeal].empty());
+    cmdUI.Enable(m_pDayDoc && !Meal().empty());
 }
 
 void CTavView::UpdateClipboardHasEntries(CCmdUI& cmdUI) const {
-    cmdUI.Enable(!theMealClipboard.empty());
+    cmdUI.Enable(!theProgramState.theMealClipboard.empty());
 }
 
 void CTavView::SetAmountText(std::uint16_t amount) {

@@ -1,13 +1,14 @@
 // Finding the day's entry lowest or highest in a nutrient.
 #include "view/TavView.h"
 
-#include "framework/CmdTarget.h"
+#include "framework/core/CmdTarget.h"
 #include "model/TavDoc.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "view/FindExtremeEntry.h"
 #include "view/FoodListBox.h"
 #include "view/NutrientMenu.h"
+#include "view/ProgramState.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,14 +33,14 @@ void CTavView::TrackFindMenu(unsigned titleId) {
     QMenu menu(this);
     menu.addAction(res::LoadQString(titleId))->setData(0u);
     AddNutrientItems(menu, ID_FIND_NUTRIENT_FIRST);
-    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.entryList), PopupAlign::Left,
-                   PopupButton::Left);
+    TrackViewPopup(menu, LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.entryList),
+                   PopupAlign::Left, PopupButton::Left);
 }
 
 void CTavView::FindExtreme(unsigned nID) {
-    const int c = NutrientOfCommand(nID, ID_FIND_NUTRIENT_FIRST);
+    const NutrientChannel c = NutrientOfCommand(nID, ID_FIND_NUTRIENT_FIRST);
     const std::optional<EntryPosition> found =
-        FindExtremeEntry(m_pDayDoc->m_meals, c, m_nFindMode == 1, m_nFindMeal);
+        FindExtremeEntry(m_pDayDoc->Meals(), c, m_nFindMode == 1, m_nFindMeal);
     if (!found) {
         ModalUi().MessageBox(this, res::LoadQString(IDP_NO_FOOD_IN_DAY), MsgIcon::None,
                              MsgButtons::Ok);
@@ -57,5 +58,5 @@ void CTavView::FindExtreme(unsigned nID) {
 }
 
 void CTavView::OnUpdateFind(CCmdUI& cmdUI) const {
-    cmdUI.Enable(m_pDayDoc && m_totals.DayTotal()[NUT_WEIGHT] != 0);
+    cmdUI.Enable(m_pDayDoc && Totals().DayTotal()[NUT_WEIGHT] != 0);
 }

@@ -9,6 +9,7 @@
 #include "view/ButtonFaces.h"
 #include "view/FitValidator.h"
 #include "view/FoodListBox.h"
+#include "view/ProgramState.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -37,7 +38,7 @@ int CTavView::ScreenHeight() const {
 }
 
 void CTavView::EnsureLayout() {
-    if (g_bViewLayoutDone)
+    if (theProgramState.g_bViewLayoutDone)
         return;
     const QFontMetrics metrics(font());
     const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
@@ -52,12 +53,12 @@ void CTavView::EnsureLayout() {
     m.orderButton = LoadButtonFace(GroupOrderFaces(true, m.screenHeight).normal).size();
     m.searchButton = LoadButtonFace(IDB_GLOBAL).size();
     m.sortButton = LoadButtonFace(SortUpFace(m.screenHeight)).size();
-    g_viewLayout = ComputeLayout(m);
-    g_bViewLayoutDone = true;
+    theProgramState.g_viewLayout = ComputeLayout(m);
+    theProgramState.g_bViewLayoutDone = true;
 }
 
 void CTavView::CreateControls() {
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     const int screenHeight = ScreenHeight();
     // A window smaller than the layout scrolls the view, so that every control stays in reach.
     setMinimumSize(v.Extent());

@@ -9,6 +9,7 @@
 #include "report/PrintedAnalysisPainter.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
+#include "view/ProgramState.h"
 #include "view/WaitCursor.h"
 
 #include <QFontInfo>
@@ -20,12 +21,6 @@
 
 namespace {
 
-// One print font and one job position for the whole run, shared by every day window.
-QFont g_lfPrint;
-bool g_bPrintFontChosen = false;
-bool g_bFirstPrintJob = true;
-PrintPosition g_printPosition;
-
 int MulDiv(int value, int numerator, int denominator) {
     return int(std::lround(double(value) * numerator / denominator));
 }
@@ -33,38 +28,38 @@ int MulDiv(int value, int numerator, int denominator) {
 } // namespace
 
 const QFont& CTavView::PrintFont() {
-    return g_lfPrint;
+    return theProgramState.g_lfPrint;
 }
 
 bool CTavView::OnPreparePrinting(CPrintInfo* pInfo) {
     // Every job starts at the first meal, also after a cancelled one.
-    g_printPosition = {};
+    theProgramState.g_printPosition = {};
     return DoPreparePrinting(pInfo);
 }
 
 void CTavView::OnBeginPrinting(QPainter* pDC, CPrintInfo*) {
     // Measured before the job's own font is set, so from the printer's default font.
     m_printMetrics = MeasurePrintMetrics(*pDC->device());
-    if (g_bFirstPrintJob && !g_bPrintFontChosen)
-        g_lfPrint = DefaultPrintFont(m_printMetrics.lineH);
-    g_bFirstPrintJob = false;
+    if (theProgramState.g_bFirstPrintJob && !theProgramState.g_bPrintFontChosen)
+        theProgramState.g_lfPrint = DefaultPrintFont(m_printMetrics.lineH);
+    theProgramState.g_bFirstPrintJob = false;
     if (m_pDayDoc)
-        m_printDay = MakePrintedDay(m_pDayDoc->m_meals, m_totals, GetDocument()->GetTitle());
+        m_printDay = MakePrintedDay(m_pDayDoc->Meals(), Totals(), GetDocument()->GetTitle());
     // One canvas for the whole job: the texts every page repeats are laid out only once.
-    m_printCanvas = std::make_unique<CPainterPrintCanvas>(*pDC, g_lfPrint);
+    m_printCanvas = std::make_unique<CPainterPrintCanvas>(*pDC, theProgramState.g_lfPrint);
 }
 
 void CTavView::OnPrepareDC(QPainter*, CPrintInfo* pInfo) {
     // The page after the one with the day total is not printed. The base is not asked:
     // it would end the job after one page.
-    if (!m_printDay || g_printPosition.dayPrinted)
+    if (!m_printDay || theProgramState.g_printPosition.dayPrinted)
         pInfo->m_bContinuePrinting = false;
 }
 
 void CTavView::OnPrint(QPainter* pDC, CPrintInfo* pInfo) {
     if (pInfo->m_nCurPage == 1)
         m_oldPrintFont = pDC->font();
-    pDC->setFont(g_lfPrint);
+    pDC->setFont(theProgramState.g_lfPrint);
     const QPaintDevice& device = *pDC->device();
     m_printPage = MakePageGeometry(pInfo->m_rectDraw.width(), pInfo->m_rectDraw.height(),
                                    device.logicalDpiX(), device.logicalDpiY(), m_printMetrics);
@@ -79,7 +74,7 @@ void CTavView::OnDraw(QPainter* pDC) {
         pDC->device()->devType() != QInternal::Printer)
         return;
     PrintPageBody(*m_printCanvas, m_printPage, m_printMetrics, *m_printDay, m_nPrintBodyTop,
-                  g_printPosition);
+                  theProgramState.g_printPosition);
 }
 
 void CTavView::OnEndPrinting(QPainter* pDC, CPrintInfo*) {
@@ -114,6 +109,6 @@ void CTavView::OnChoosePrinterFont() {
     // on every device, so it stays as chosen.
     QFont font = *chosen;
     font.setPixelSize(MulDiv(QFontInfo(*chosen).pixelSize(), resolution->y, logicalDpiY()));
-    g_lfPrint = font;
-    g_bPrintFontChosen = true;
+    theProgramState.g_lfPrint = font;
+    theProgramState.g_bPrintFontChosen = true;
 }

@@ -7,6 +7,7 @@
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
 #include "view/FoodListBox.h"
+#include "view/ProgramState.h"
 #include "view/QuickAmounts.h"
 #include "view/QuickInput.h"
 
@@ -67,7 +68,7 @@ void CTavView::OnLButtonDown(const PopupPress& press) {
         m_bClickArmed = true;
         return;
     }
-    if (g_bLeftQuickInput == 0)
+    if (theProgramState.g_bLeftQuickInput == 0)
         return;
     QMenu menu(this);
     AddServingItems(menu, SelectedBasis());
@@ -76,7 +77,7 @@ void CTavView::OnLButtonDown(const PopupPress& press) {
 
 void CTavView::OnRButtonDown(const PopupPress& press) {
     QMenu menu(this);
-    switch (g_nRightQuickMode) {
+    switch (theProgramState.g_nRightQuickMode) {
     case QUICK_GRAM:
         AddGramItems(menu);
         break;
@@ -133,20 +134,20 @@ void CTavView::OnToggleLeftQuickInput() {
 
 void CTavView::OnUpdateGramQuickInput(CCmdUI& cmdUI) const {
     cmdUI.Enable();
-    cmdUI.SetCheck(g_nRightQuickMode == QUICK_GRAM);
+    cmdUI.SetCheck(theProgramState.g_nRightQuickMode == QUICK_GRAM);
 }
 
 void CTavView::OnUpdateOunceQuickInput(CCmdUI& cmdUI) const {
     cmdUI.Enable();
-    cmdUI.SetCheck(g_nRightQuickMode == QUICK_OUNCE);
+    cmdUI.SetCheck(theProgramState.g_nRightQuickMode == QUICK_OUNCE);
 }
 
 void CTavView::OnUpdateServingQuickInput(CCmdUI& cmdUI) const {
     cmdUI.Enable();
-    cmdUI.SetCheck(g_nRightQuickMode == QUICK_SERVING);
+    cmdUI.SetCheck(theProgramState.g_nRightQuickMode == QUICK_SERVING);
 }
 
 void CTavView::OnUpdateToggleLeftQuickInput(CCmdUI& cmdUI) const {
     cmdUI.Enable();
-    cmdUI.SetCheck(g_bLeftQuickInput != 0);
+    cmdUI.SetCheck(theProgramState.g_bLeftQuickInput != 0);
 }

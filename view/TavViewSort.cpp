@@ -3,6 +3,7 @@
 
 #include "model/FoodDatabase.h"
 #include "model/FoodName.h"
+#include "model/NutrientInfo.h"
 #include "model/ValueText.h"
 #include "res/QStringTable.h"
 #include "res/ResourceIds.h"
@@ -12,6 +13,7 @@
 #include "view/FoodListText.h"
 #include "view/FoodSort.h"
 #include "view/NutrientMenu.h"
+#include "view/ProgramState.h"
 #include "view/ValuePopup.h"
 
 #include <QMenu>
@@ -33,12 +35,12 @@ void CTavView::TrackSortMenu(unsigned titleId) {
     menu.addAction(res::LoadQString(titleId))->setData(0u);
     menu.addAction(res::LoadQString(IDS_PER_100G))->setData(0u);
     AddNutrientItems(menu, ID_SORT_NUTRIENT_FIRST);
-    TrackViewPopup(menu, LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Left,
-                   PopupButton::Left);
+    TrackViewPopup(menu, LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.foodList),
+                   PopupAlign::Left, PopupButton::Left);
 }
 
 void CTavView::SortFoodList(unsigned nID) {
-    const int c = NutrientOfCommand(nID, ID_SORT_NUTRIENT_FIRST);
+    const NutrientChannel c = NutrientOfCommand(nID, ID_SORT_NUTRIENT_FIRST);
     const int n = m_foodList->GetCount();
     if (n < 2)
         return;
@@ -89,14 +91,15 @@ void CTavView::OnFoodSelChange() {
     if (selected < 0)
         return;
     const unsigned food = FoodNameIndex(m_foodList->GetText(selected));
-    const int c = m_sort.nSortNutrient;
+    const NutrientInfo& nutrient = g_nutrientInfo[m_sort.nSortNutrient];
+    const std::int32_t value = GetFoodNutrients(food, 100)[nutrient.channel];
     // Shown without taking the mouse, so that the next click, on another food or on
     // "I &Eat", does what it does at once, and a double click on the food eats it.
     if (!m_pValuePopup)
         m_pValuePopup = new CValuePopup(this);
     m_pValuePopup->Show(
-        {res::LoadQString(IDS_NUTRIENT_NAME_BASE + c) + res::LoadQString(IDS_VALUE_LABEL_SUFFIX),
-         QString::fromStdString(NutrientValueText(GetFoodNutrients(food, 100)[c])) +
-             QLatin1Char(' ') + res::LoadQString(IDS_UNIT_ABBR_BASE + c)},
-        LeftMiddleOnScreen(*this, g_viewLayout.foodList), PopupAlign::Right);
+        {res::LoadQString(nutrient.nameId) + res::LoadQString(IDS_VALUE_LABEL_SUFFIX),
+         QString::fromStdString(NutrientValueText(value)) + QLatin1Char(' ') +
+             res::LoadQString(nutrient.unitAbbrId)},
+        LeftMiddleOnScreen(*this, theProgramState.g_viewLayout.foodList), PopupAlign::Right);
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-ViewLayout g_viewLayout;
-bool g_bViewLayoutDone = false;
-
 namespace {
 
 WinRect AtCorner(int left, int top, QSize size) {
@@ -15,23 +12,29 @@ void ComputeBand(const LayoutMetrics& m, int h, int q, ViewLayout& v) {
     const int R = m.R;
     const int B = m.B;
     const int lh = m.lh;
-    const int W = (R - 6 * h) / 5;
+    // The columns share the width with a gap of h before, between and after them.
+    const int W = (R - (NUM_BAND_COLUMNS + 1) * h) / NUM_BAND_COLUMNS;
     const auto columnLeft = [&](int i) { return i * W + (i + 1) * h; };
     const auto columnRight = [&](int i) { return (i + 1) * (W + h); };
-    const auto rowTop = [&](int r) { return B - (6 - r) * lh; };
-    const auto rowBottom = [&](int r) { return B - (5 - r) * lh; };
+    // The band's lines from the bottom up: one below the rows, the rows, the header line.
+    const int rowsTop = B - (NUM_BAND_ROWS + 1) * lh;
+    const int headerTop = B - NUM_BAND_LINES * lh - h;
+    const auto rowTop = [&](int r) { return rowsTop + r * lh; };
+    const auto rowBottom = [&](int r) { return rowsTop + (r + 1) * lh; };
+    constexpr int UNIT_COLUMN = NUM_BAND_COLUMNS - 1;
 
-    v.band = {0, B - q - 7 * lh - h, R, B};
+    v.band = {0, headerTop - q, R, B};
     for (int i = 0; i < NUM_BAND_COLUMNS; ++i) {
-        v.headerBox[i] = {columnLeft(i), B - 7 * lh - h, columnRight(i), B - h};
-        v.bodyBox[i] = {columnLeft(i), B - 6 * lh - h + q, columnRight(i), B - h};
+        v.headerBox[i] = {columnLeft(i), headerTop, columnRight(i), B - h};
+        v.bodyBox[i] = {columnLeft(i), headerTop + lh + q, columnRight(i), B - h};
     }
     for (int r = 0; r < NUM_BAND_ROWS; ++r) {
         v.rowLabel[r] = {2 * h, rowTop(r), W + h - h / 4, rowBottom(r)};
         for (int c = 0; c < NUM_VALUE_COLUMNS; ++c)
             v.valueCell[r][c] = {columnLeft(c + 1) + h, rowTop(r), columnRight(c + 1) - h,
                                  rowTop(r) + lh};
-        v.unitCell[r] = {columnLeft(4) + h, rowTop(r), columnRight(4) - h, rowBottom(r)};
+        v.unitCell[r] = {columnLeft(UNIT_COLUMN) + h, rowTop(r), columnRight(UNIT_COLUMN) - h,
+                         rowBottom(r)};
     }
     v.lh = lh;
 }
@@ -55,7 +58,8 @@ ViewLayout ComputeLayout(const LayoutMetrics& m) {
     // past that edge.
     const int bw = std::max(9 * m.cw, 2 * m.icx - h);
     const int T = (3 * lh) / 2 + 2 * h;
-    const int L = m.B - q - 7 * lh - 2 * h;
+    // The lists end h above the band.
+    const int L = m.B - q - NUM_BAND_LINES * lh - 2 * h;
 
     ViewLayout v;
     v.mealCombo = {h, h, M - 2 * h - bw, 9 * lh};

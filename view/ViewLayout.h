@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Nutrients.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -33,9 +35,12 @@ struct LayoutMetrics {
     QSize sortButton;   // size of the sort buttons' faces
 };
 
-inline constexpr int NUM_BAND_COLUMNS = 5;  // names, food item, meal total, day total, units
-inline constexpr int NUM_BAND_ROWS = 5;     // one per nutrient channel
 inline constexpr int NUM_VALUE_COLUMNS = 3; // food item, meal total, day total
+// The names at the left, the value columns, the units at the right.
+inline constexpr int NUM_BAND_COLUMNS = 1 + NUM_VALUE_COLUMNS + 1;
+inline constexpr int NUM_BAND_ROWS = NUM_NUTRIENTS; // row r shows channel r
+// The band's height in lines: the header line, the rows and a line below them.
+inline constexpr int NUM_BAND_LINES = 1 + NUM_BAND_ROWS + 1;
 
 // Every child control and every cell of the analysis band, in the view's client
 // coordinates. The two choosers' bottoms are those of their dropped-down lists.
@@ -64,7 +69,7 @@ struct ViewLayout {
     std::array<WinRect, NUM_BAND_ROWS> unitCell;
     int lh = 0; // the line height the band was laid out with (header lines are lh high)
 
-    // The value cells of rows 0 to 4 of a value column, as one rectangle.
+    // The value cells of every row of a value column, as one rectangle.
     WinRect ValueColumn(int column) const;
     // The size of the area laid out, the client area of the maximised first window: the band
     // reaches its bottom right corner and every control lies inside it.
@@ -78,7 +83,3 @@ ViewLayout ComputeLayout(const LayoutMetrics& m);
 inline constexpr int SMALL_SCREEN_HEIGHT = 480;
 // Screens above this height get the large sort button faces.
 inline constexpr int LARGE_SCREEN_HEIGHT = 600;
-
-// The layout used by every day window of this run, fixed by the first one.
-extern ViewLayout g_viewLayout;
-extern bool g_bViewLayoutDone;

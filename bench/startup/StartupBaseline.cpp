@@ -1,6 +1,7 @@
 // The yardstick for the program's start-up: the least a Qt program of its shape does
 // before its first picture, a main window with an MDI area holding one window, five menus
 // and a toolbar, shown maximised. It reports its first paint as the program does.
+#include "app/FirstPaintVariable.h"
 #include "framework/FirstPaintProbe.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    CFirstPaintProbe::InstallIfAsked();
+    CFirstPaintProbe::InstallIfAsked(FIRST_PAINT_VARIABLE);
 
     QMainWindow window;
     auto* area = new QMdiArea(&window);

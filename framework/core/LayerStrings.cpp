@@ -1,12 +1,10 @@
 #include "framework/core/LayerStrings.h"
 
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/StringIds.h"
 
 namespace framework {
 namespace {
-
-using res::StringEntry;
 
 constexpr StringEntry kStrings[] = {
     // The profile's section and keys of the recently used files.
@@ -91,7 +89,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_PRINT_SETUP_TITLE, "Print Setup"},
     {IDS_PRINT_SETUP_OK, "OK"},
 };
-static_assert(res::StrictlyIncreasing(kStrings),
+static_assert(StrictlyIncreasing(kStrings),
               "string numbers must be in increasing order for the search");
 
 StringSource g_programStrings = nullptr;
@@ -103,7 +101,7 @@ void SetProgramStrings(StringSource source) {
 }
 
 std::optional<std::string_view> FindString(unsigned id) {
-    if (const auto text = res::FindIn(kStrings, id))
+    if (const auto text = FindIn(kStrings, id))
         return text;
     return g_programStrings ? g_programStrings(id) : std::nullopt;
 }
@@ -113,7 +111,7 @@ std::string LoadString(unsigned id) {
 }
 
 std::string FormatString1(unsigned id, std::string_view arg) {
-    return res::Format1(FindString(id).value_or(""), arg);
+    return Format1(FindString(id).value_or(""), arg);
 }
 
 std::span<const StringEntry> LayerStrings() {

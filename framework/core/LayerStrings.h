@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/TextTable.h"
+#include "framework/core/TextTable.h"
 
 #include <optional>
 #include <span>
@@ -9,7 +9,7 @@
 
 // The strings the layer shows: its own texts (file messages, dialog titles, the status
 // bar, the prompts of its standard commands; numbers in framework/core/StringIds.h and
-// framework/CommandIds.h), and through them the program's, which the program hands the
+// framework/core/CommandIds.h), and through them the program's, which the program hands the
 // layer at start: menu texts, prompts of its commands, its name.
 namespace framework {
 
@@ -28,10 +28,10 @@ std::optional<std::string_view> FindString(unsigned id);
 std::string LoadString(unsigned id);
 
 // LoadString(id) with every "%1" replaced by `arg` (the form of the file messages,
-// res::Format1).
+// Format1).
 std::string FormatString1(unsigned id, std::string_view arg);
 
 // The layer's own strings, in increasing order of number.
-std::span<const res::StringEntry> LayerStrings();
+std::span<const StringEntry> LayerStrings();
 
 } // namespace framework

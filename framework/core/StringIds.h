@@ -1,8 +1,8 @@
 #pragma once
 
 // Numbers of the layer's own strings; their texts are in framework/core/LayerStrings.cpp.
-// The program's numbers are in res/ResourceIds.h, the layer's command numbers in
-// framework/CommandIds.h (each command's status-bar prompt is the string of its number).
+// The layer's command numbers are in framework/core/CommandIds.h (each command's status-bar
+// prompt is the string of its number); a program numbers its own strings outside these.
 
 // The program's name, the title of message boxes and of the manual's window. The layer
 // knows the number; the text is the program's.

@@ -1,19 +1,14 @@
 #include "platform/core/ProgramModule.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
+#include "platform/core/Executable.h"
 
-#include <vector>
+#include <dlfcn.h>
 
 namespace {
 
 // The folder of the running executable, with its trailing slash; empty when unknown.
 std::string ExecutableFolder() {
-    std::vector<char> buffer(4096);
-    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size())
-        return {};
-    std::string path(buffer.data(), static_cast<std::size_t>(n));
+    const std::string path = ExecutablePath();
     return path.substr(0, path.rfind('/') + 1);
 }
 

@@ -3,14 +3,14 @@
 #include "tests/app/StartedApp.h"
 
 #include "charts/MealChartDlg.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/HelpWindow.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/core/CommandIds.h"
 #include "model/TavDoc.h"
 #include "res/ResourceIds.h"
+#include "view/ProgramState.h"
 #include "view/TavView.h"
-#include "view/ViewLayout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(DayContextHelp, EveryControlOfADayOpensItsOwnTopic) {
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     // Between the entry list's buttons and the food list: the background.
     const QPoint background((v.deleteButton.right + v.foodList.left) / 2,
                             (v.deleteButton.bottom + v.amountEdit.top) / 2);
@@ -126,7 +126,7 @@ TEST_F(DayContextHelp, EveryControlOfADayOpensItsOwnTopic) {
     }
     // The clicks only showed help: "I &Eat" and the order buttons did nothing.
     EXPECT_TRUE(
-        static_cast<CTavDoc*>(s.Frame()->MDIGetActive()->GetDocument())->m_meals[0].empty());
+        static_cast<CTavDoc*>(s.Frame()->MDIGetActive()->GetDocument())->Meals()[0].empty());
     EXPECT_FALSE(s.Frame()->MDIGetActive()->GetDocument()->IsModified());
     EXPECT_EQ(static_cast<QComboBox*>(Control("groupCombo"))->currentText(), "FINFISH");
 }

@@ -5,7 +5,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/View.h"
 #include "tests/app/XSessionTestMain.h"
-#include "view/ViewLayout.h"
+#include "view/ProgramState.h"
 
 #include <QRegion>
 #include <QStatusBar>
@@ -20,7 +20,7 @@ TEST(FirstDayOnXTest, TheWholeBandLiesInsideTheDayWindowAboveTheStatusBar) {
     StartedApp s({});
     ASSERT_TRUE(s.started);
     CMDIFrameWnd* frame = s.Frame();
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     // The day as it was laid out: the band's right and bottom edges are the view's.
     const QSize laidOut(v.band.right, v.band.bottom);
     const auto activeViewSize = [frame] {

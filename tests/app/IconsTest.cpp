@@ -1,7 +1,7 @@
 #include "res/Icons.h"
 #include "app/Menus.h"
 #include "app/ToolbarIcons.h"
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "res/ResourceIds.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "tests/app/StartedApp.h"
 
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/Document.h"
 #include "framework/core/StringIds.h"
 #include "res/ResourceIds.h"
 #include "tests/support/RectPrinter.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -110,10 +110,10 @@ TEST(MainFrameTest, CtrlCInTheAmountFieldCopiesTheMeal) {
     ASSERT_NE(amount, nullptr);
     amount->setFocus();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(theMealClipboard.empty());
+    ASSERT_TRUE(theProgramState.theMealClipboard.empty());
     QTest::keyClick(amount, Qt::Key_C, Qt::ControlModifier);
-    ASSERT_EQ(theMealClipboard.size(), 1u);
-    EXPECT_EQ(theMealClipboard[0].m_nFood, 53);
+    ASSERT_EQ(theProgramState.theMealClipboard.size(), 1u);
+    EXPECT_EQ(theProgramState.theMealClipboard[0].m_nFood, 53);
 }
 
 TEST(MainFrameTest, UndoIsDisabledAndTheHelpCommandsAreEnabled) {

@@ -1,9 +1,9 @@
 #include "tests/app/StartedApp.h"
 
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/HelpManual.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/core/CommandIds.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,5 +1,5 @@
 #include "app/ProgramStrings.h"
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/LayerStrings.h"
 #include "framework/core/StringIds.h"
 #include "res/ResourceIds.h"

@@ -1,10 +1,10 @@
 #include "tests/app/StartedApp.h"
 
 #include "framework/MDIChildWnd.h"
-#include "framework/Profile.h"
 #include "framework/core/Document.h"
+#include "framework/core/Profile.h"
 #include "tests/support/TestFiles.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -28,8 +28,10 @@ StartedApp::StartedApp(const QStringList& args, const std::function<void(FakeMod
     : StartedApp(AsBytes(args), script) {}
 
 StartedApp::StartedApp(const Bytes& args, const std::function<void(FakeModalUi&)>& script) {
-    // Each start begins with no settings, as a first run does.
+    // Each start begins with no settings and nothing kept from an earlier start, as a first
+    // run does.
     std::filesystem::remove(ProfilePath());
+    ResetProgramState();
     if (script)
         script(ui);
     app.SetCommandLine(args.args);
@@ -43,7 +45,6 @@ StartedApp::StartedApp(const Bytes& args, const std::function<void(FakeModalUi&)
 
 StartedApp::~StartedApp() {
     app.ExitInstance();
-    theMealClipboard.clear();
 }
 
 std::vector<std::string> StartedApp::Titles() const {

@@ -3,7 +3,7 @@
 #include "app/SplashDlg.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/View.h"
-#include "view/ViewLayout.h"
+#include "view/ProgramState.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,13 +59,12 @@ TEST(StartupTest, TheCommandLineDecidesTheFirstDayAndTheNotice) {
 }
 
 TEST(StartupTest, TheFirstDayIsLaidOutForTheClientAreaItsMaximisedWindowGets) {
-    // As the first day of a run.
-    g_bViewLayoutDone = false;
     StartedApp s({});
     ASSERT_NE(s.Frame()->MDIGetActive(), nullptr);
     // The band spans the whole view: its right and bottom edges are the view's.
-    EXPECT_EQ(QSize(g_viewLayout.band.right, g_viewLayout.band.bottom),
-              s.Frame()->MDIGetActive()->GetView()->size());
+    EXPECT_EQ(
+        QSize(theProgramState.g_viewLayout.band.right, theProgramState.g_viewLayout.band.bottom),
+        s.Frame()->MDIGetActive()->GetView()->size());
 }
 
 // The frame's paints and the notice's showing, in the order they happen.

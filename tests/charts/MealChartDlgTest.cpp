@@ -1,6 +1,6 @@
 #include "charts/MealChartDlg.h"
 #include "framework/GraphControl.h"
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "tests/support/FakeModalUi.h"
 
 #include <QAbstractItemView>

@@ -2,7 +2,7 @@
 // the nutrient shown, the dialog's text in place of a pie of nothing.
 #include "charts/MealChartDlg.h"
 #include "framework/GraphControl.h"
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "tests/support/ChartPicture.h"
 
 #include <QComboBox>

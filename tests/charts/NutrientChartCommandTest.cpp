@@ -3,10 +3,10 @@
 #include "tests/view/DayWindows.h"
 
 #include "charts/MealChartDlg.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/GraphControl.h"
-#include "framework/Profile.h"
+#include "framework/core/CommandIds.h"
+#include "framework/core/Profile.h"
 #include "res/ResourceIds.h"
 
 #include <QComboBox>

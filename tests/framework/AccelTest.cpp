@@ -1,4 +1,4 @@
-#include "framework/CommandIds.h"
+#include "framework/core/CommandIds.h"
 #include "tests/framework/TestHarness.h"
 
 #include <QApplication>

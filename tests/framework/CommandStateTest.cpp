@@ -1,5 +1,5 @@
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
+#include "framework/core/CommandIds.h"
 #include "tests/framework/TestHarness.h"
 
 #include <QAction>

@@ -1,7 +1,6 @@
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
-#include "framework/Profile.h"
-#include "framework/RecentFileList.h"
+#include "framework/core/CommandIds.h"
+#include "framework/core/Profile.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
 #include "tests/support/TestFiles.h"
@@ -136,14 +135,6 @@ TEST_F(RecentFileTest, AnEntryWhoseNameIsNoTextShowsAsFarAsItCanAndOpens) {
     EXPECT_TRUE(RouteCommand(ID_FILE_MRU_FILE1));
     EXPECT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.note"});
     EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{note, "-", "-", "-"}));
-}
-
-TEST(RecentFileMenuTextTest, AmpersandsInAPathAreDoubled) {
-    fs::remove(ProfilePath());
-    CRecentFileList list;
-    list.Add("/notes/salt & pepper.note");
-    EXPECT_EQ(list.MenuText(0), "&1 /notes/salt && pepper.note");
-    fs::remove(ProfilePath());
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "tests/framework/TestHarness.h"
 
-#include "framework/CommandIds.h"
 #include "framework/DocTemplate.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/core/CommandIds.h"
 #include "framework/core/LayerStrings.h"
 #include "framework/core/StringIds.h"
-#include "res/TextTable.h"
+#include "framework/core/TextTable.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -25,14 +25,14 @@ void Log(const char* who, unsigned nID) {
 }
 
 // In increasing order of number.
-constexpr res::StringEntry kProgramStrings[] = {
+constexpr framework::StringEntry kProgramStrings[] = {
     {IDR_NOTETYPE, "\nNote\nNote Document\nNotes (*.note)\n.note\nLayerTest.Note\nLayer Test Note"},
     {IDS_APP_TITLE, kTestProgramTitle},
 };
-static_assert(res::StrictlyIncreasing(kProgramStrings));
+static_assert(framework::StrictlyIncreasing(kProgramStrings));
 
 std::optional<std::string_view> ProgramString(unsigned id) {
-    return res::FindIn(kProgramStrings, id);
+    return framework::FindIn(kProgramStrings, id);
 }
 
 } // namespace

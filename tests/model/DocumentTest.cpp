@@ -36,11 +36,11 @@ TEST_F(Document, PathNameGivesTheFileNameAsTitle) {
 
 TEST_F(Document, NewDocumentIsEmptyUnmodifiedAndWithoutPath) {
     CTavDoc doc;
-    doc.m_meals = ExampleDay();
+    doc.SetMeals(ExampleDay());
     doc.SetPathName("/days/monday.lpk");
     doc.SetModifiedFlag();
     EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_meals, DayMeals{});
+    EXPECT_EQ(doc.Meals(), DayMeals{});
     EXPECT_EQ(doc.GetPathName(), "");
     EXPECT_FALSE(doc.IsModified());
 }
@@ -49,23 +49,23 @@ TEST_F(Document, OpenLoadsTheDayAndClearsTheModifiedFlag) {
     CTavDoc doc;
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.OnOpenDocument(testfiles::TestDataPath("day-salmon-butter-spinach.lpk")).ok());
-    EXPECT_EQ(doc.m_meals, ExampleDay());
+    EXPECT_EQ(doc.Meals(), ExampleDay());
     EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(Document, FailedOpenKeepsTheDayAsItWas) {
     testfiles::WriteFile("cut.lpk", std::vector<std::uint8_t>{1, 0});
     CTavDoc doc;
-    doc.m_meals = ExampleDay();
+    doc.SetMeals(ExampleDay());
     doc.SetModifiedFlag();
     EXPECT_EQ(doc.OnOpenDocument("cut.lpk").error, FileError::BadFormat);
-    EXPECT_EQ(doc.m_meals, ExampleDay());
+    EXPECT_EQ(doc.Meals(), ExampleDay());
     EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(Document, SaveClearsTheModifiedFlagOnlyWhenItWorks) {
     CTavDoc doc;
-    doc.m_meals = ExampleDay();
+    doc.SetMeals(ExampleDay());
     doc.SetModifiedFlag();
     EXPECT_FALSE(doc.OnSaveDocument("no-such-folder/day.lpk").ok());
     EXPECT_TRUE(doc.IsModified());
@@ -76,10 +76,12 @@ TEST_F(Document, SaveClearsTheModifiedFlagOnlyWhenItWorks) {
 
 TEST_F(Document, DeleteContentsEmptiesEveryMeal) {
     CTavDoc doc;
-    for (CMeal& meal : doc.m_meals)
-        meal = {{1, 2}};
+    DayMeals day;
+    day.fill({{1, 2}});
+    doc.SetMeals(day);
     doc.DeleteContents();
-    EXPECT_EQ(doc.m_meals, DayMeals{});
+    EXPECT_EQ(doc.Meals(), DayMeals{});
+    EXPECT_EQ(doc.Totals().DayTotal(), CNutrients());
 }
 
 } // namespace

@@ -179,54 +179,6 @@ void RunEventLoopFor(int ms) {
     loop.exec();
 }
 
-TEST(ParseOpenCommand, AcceptsExactlyOneOpenCommand) {
-    struct Case {
-        const char* name;
-        QByteArray message;
-        std::optional<QByteArray> path;
-    };
-    const QByteArray longPath = "/" + QByteArray(CInstanceChannel::MAX_MESSAGE - 11, 'x');
-    const Case cases[] = {
-        {"plain path", "[open(\"/home/ann/monday.lpk\")]", "/home/ann/monday.lpk"},
-        {"blanks kept", "[open(\"/home/ann/my days/a b.lpk\")]", "/home/ann/my days/a b.lpk"},
-        {"quotes inside run to the final quote", "[open(\"/d/say \"hi\").lpk\")]",
-         "/d/say \"hi\").lpk"},
-        {"UTF-8",
-         "[open(\"/d/Fr\xc3\xbchst\xc3\xbc"
-         "ck.lpk\")]",
-         "/d/Fr\xc3\xbchst\xc3\xbc"
-         "ck.lpk"},
-        // A file name is bytes, whatever their encoding.
-        {"not UTF-8", "[open(\"/d/caf\xe9 \xff\xfe.lpk\")]", "/d/caf\xe9 \xff\xfe.lpk"},
-        {"longest message", "[open(\"" + longPath + "\")]", longPath},
-        {"one byte too long", "[open(\"" + longPath + "x\")]", std::nullopt},
-        {"empty path", "[open(\"\")]", std::nullopt},
-        {"prefix and suffix overlap", "[open(\")]", std::nullopt},
-        {"prefix only", "[open(\"", std::nullopt},
-        {"empty message", "", std::nullopt},
-        {"relative path", "[open(\"monday.lpk\")]", std::nullopt},
-        {"relative path with a colon", "[open(\":x.lpk\")]", std::nullopt},
-        {"relative path with a tilde", "[open(\"~/x.lpk\")]", std::nullopt},
-        {"text after", "[open(\"/d/a.lpk\")]x", std::nullopt},
-        {"line feed after", "[open(\"/d/a.lpk\")]\n", std::nullopt},
-        {"text before", " [open(\"/d/a.lpk\")]", std::nullopt},
-        {"other command", "[close(\"/d/a.lpk\")]", std::nullopt},
-        {"upper case", "[OPEN(\"/d/a.lpk\")]", std::nullopt},
-        {"unquoted", "[open(/d/a.lpk)]", std::nullopt},
-        {"NUL in path", QByteArray("[open(\"/d/a\0b.lpk\")]", 20), std::nullopt},
-        {"NUL at end", QByteArray("[open(\"/d/a.lpk\")]\0", 19), std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CInstanceChannel::ParseOpenCommand(c.message), c.path);
-    }
-}
-
-TEST(ParseOpenCommand, ReadsWhatMakeOpenCommandWrites) {
-    const QByteArray path = "/d/\"quoted\" [open(\"x\")] caf\xe9.lpk";
-    EXPECT_EQ(CInstanceChannel::ParseOpenCommand(CInstanceChannel::MakeOpenCommand(path)), path);
-}
-
 TEST(ServerName, DependsOnTheConfigurationFolder) {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
@@ -377,7 +329,7 @@ TEST(InstanceChannel, MalformedAndOverlongMessagesAreIgnored) {
 TEST(InstanceChannel, ASenderThatStallsHoldsUpNobodyAndMayFinishLater) {
     CInstanceChannel channel;
     ASSERT_TRUE(channel.Listen());
-    const QByteArray message = CInstanceChannel::MakeOpenCommand("/d/slow.lpk");
+    const QByteArray message = QByteArray::fromStdString(MakeOpenCommand("/d/slow.lpk"));
     const int slow = RawConnect();
     RawWrite(slow, message.left(10));
     const QByteArrayList meanwhile =

@@ -1,7 +1,6 @@
 #include "res/StringTable.h"
 #include "model/Food.h"
 #include "model/FoodDatabase.h"
-#include "model/Nutrients.h"
 #include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +9,9 @@
 
 namespace {
 
-// The program looks the texts of meals, groups and nutrients up as the first number of
-// their range plus the meal's, group's or channel's number: each of them has its text.
+// The program looks the texts of meals and food groups up as the first number of their range
+// plus the meal's or group's number: each of them has its text. (The nutrients' four runs
+// are held by tests/model/NutrientInfoTest.cpp, the foods' below.)
 TEST(StringTable, EveryRangeHasATextForEachOfItsMembers) {
     struct Range {
         const char* name;
@@ -21,11 +21,6 @@ TEST(StringTable, EveryRangeHasATextForEachOfItsMembers) {
     const Range ranges[] = {
         {"meals", IDS_MEAL_BASE, NUM_MEALS},
         {"food groups", IDS_GROUP_BASE, NUM_FOOD_GROUPS},
-        {"nutrient names", IDS_NUTRIENT_NAME_BASE, NUM_NUTRIENTS},
-        {"nutrient short names", IDS_NUTRIENT_ABBR_BASE, NUM_NUTRIENTS},
-        {"units", IDS_UNIT_NAME_BASE, NUM_NUTRIENTS},
-        {"short units", IDS_UNIT_ABBR_BASE, NUM_NUTRIENTS},
-        {"foods", IDS_FOOD_BASE, static_cast<int>(NUM_BUILTIN_FOODS)},
     };
     for (const Range& range : ranges) {
         for (int i = 0; i < range.count; ++i) {

@@ -23,7 +23,7 @@ public:
     bool OnNewDocument() override {
         if (!CTavDoc::OnNewDocument())
             return false;
-        m_meals = m_preset;
+        SetMeals(m_preset);
         return true;
     }
 

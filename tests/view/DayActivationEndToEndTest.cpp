@@ -1,10 +1,10 @@
 #include "tests/view/DayWindows.h"
 
 #include "app/TavApp.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
+#include "framework/core/CommandIds.h"
 #include "tests/support/FakeModalUi.h"
 
 #include <QApplication>

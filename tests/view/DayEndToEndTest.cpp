@@ -1,11 +1,11 @@
 #include "tests/view/DayWindows.h"
 
 #include "app/TavApp.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/MDIFrameWnd.h"
+#include "framework/core/CommandIds.h"
 #include "tests/support/FakeModalUi.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -20,6 +20,7 @@ constexpr int VEGETABLES = 14;
 constexpr int LUNCH = 2;
 
 TEST(DayEndToEnd, ADayEnteredThroughTheWindowSavesAsItsFileBytes) {
+    ResetProgramState();
     FakeModalUi ui;
     CTavApp app;
     app.SetCommandLine({"-e"}); // no notice, no day yet
@@ -56,7 +57,6 @@ TEST(DayEndToEnd, ADayEnteredThroughTheWindowSavesAsItsFileBytes) {
     EXPECT_FALSE(view->GetDocument()->IsModified());
     ASSERT_TRUE(RouteCommand(ID_FILE_CLOSE)); // saved: closes without asking
     app.ExitInstance();
-    theMealClipboard.clear();
 }
 
 } // namespace

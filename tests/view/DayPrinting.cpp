@@ -1,9 +1,10 @@
 #include "tests/view/DayPrinting.h"
 
-#include "framework/CommandIds.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/PrintLoop.h"
+#include "framework/core/CommandIds.h"
 #include "res/ResourceIds.h"
+#include "view/ProgramState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,6 +80,10 @@ CMeal Entries(int count, std::uint16_t food) {
     for (int i = 0; i < count; ++i)
         meal.push_back(CFood{food, std::uint16_t(100 + i)});
     return meal;
+}
+
+DayPrinting::DayPrinting() {
+    ResetProgramState();
 }
 
 CTavView& DayPrinting::Open(const std::array<CMeal, NUM_MEALS>& meals) {

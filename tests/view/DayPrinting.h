@@ -57,8 +57,10 @@ QStringList PdfFonts(const QString& path);
 // count entries of food, of 100 g, 101 g, ...
 CMeal Entries(int count, std::uint16_t food = 12);
 
+// Each test begins as a run does (ResetProgramState): its first job makes the default font.
 class DayPrinting : public ::testing::Test {
 public:
+    DayPrinting();
     CTavView& Open(const std::array<CMeal, NUM_MEALS>& meals);
     // File > Print of the active day into path, as the print dialog confirmed it.
     void Print(const QString& path);

@@ -6,6 +6,7 @@
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
 #include "view/FoodListText.h"
+#include "view/ProgramState.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -20,7 +21,9 @@
 DayWindows::DayWindows(QSize size)
     : m_days(
           m_app, [] { return new CTavView; }, size,
-          [](CMDIFrameWnd& frame) { frame.menuBar()->addMenu(QStringLiteral("&File")); }) {}
+          [](CMDIFrameWnd& frame) { frame.menuBar()->addMenu(QStringLiteral("&File")); }) {
+    ResetProgramState();
+}
 
 CTavView& DayWindows::Open(const std::array<CMeal, NUM_MEALS>& meals) {
     m_days.OpenDay(meals);

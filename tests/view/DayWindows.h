@@ -19,7 +19,8 @@ class CBitmapButton;
 
 // A main frame of the given size with a menu bar, in which each day opens in a child
 // window through the program's document template: maximised when it is the first, then
-// given its initial update.
+// given its initial update. It begins as a run does (ResetProgramState): its first day
+// lays out the windows, and the meal clipboard is empty.
 class DayWindows {
 public:
     explicit DayWindows(QSize size = {1024, 768});

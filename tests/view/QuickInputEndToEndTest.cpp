@@ -1,8 +1,8 @@
 #include "app/TavApp.h"
-#include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/MDIFrameWnd.h"
-#include "framework/Profile.h"
+#include "framework/core/CommandIds.h"
+#include "framework/core/Profile.h"
 #include "res/ResourceIds.h"
 #include "tests/support/FakeModalUi.h"
 

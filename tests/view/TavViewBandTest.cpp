@@ -1,10 +1,10 @@
 #include "tests/support/FakeModalUi.h"
 #include "tests/view/DayWindows.h"
 
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "model/FoodDatabase.h"
 #include "res/ResourceIds.h"
-#include "view/MealClipboard.h"
+#include "view/ProgramState.h"
 
 #include <QApplication>
 #include <QFile>
@@ -116,9 +116,9 @@ TEST_F(AnalysisBand, AColumnChangedByAnEditIsDrawnAtOnce) {
         return std::any_of(spy.rects.begin(), spy.rects.end(),
                            [&](const QRect& p) { return p.contains(r.ToQRect()); });
     };
-    EXPECT_TRUE(painted(g_viewLayout.ValueColumn(BAND_FOOD_ITEM)));
-    EXPECT_TRUE(painted(g_viewLayout.ValueColumn(BAND_MEAL_TOTAL)));
-    EXPECT_TRUE(painted(g_viewLayout.ValueColumn(BAND_DAY_TOTAL)));
+    EXPECT_TRUE(painted(theProgramState.g_viewLayout.ValueColumn(BAND_FOOD_ITEM)));
+    EXPECT_TRUE(painted(theProgramState.g_viewLayout.ValueColumn(BAND_MEAL_TOTAL)));
+    EXPECT_TRUE(painted(theProgramState.g_viewLayout.ValueColumn(BAND_DAY_TOTAL)));
     EXPECT_EQ(view.BandCellText(1, BAND_DAY_TOTAL), "81");
 }
 
@@ -145,7 +145,7 @@ TEST_F(AnalysisBand, IsPaintedInItsColours) {
     meals[0] = {{HERRING, 100}};
     CTavView& view = windows.Open(meals);
     const QImage image = view.grab().toImage();
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     // The band's frame and fill, the engraved body boxes, the header texts.
     EXPECT_EQ(image.pixelColor(v.band.left, v.band.top), QColor(128, 128, 128));
     EXPECT_EQ(image.pixelColor(v.band.left + 2, v.band.top + 2), QColor(192, 192, 192));

@@ -1,9 +1,11 @@
 #include "tests/view/DayViews.h"
 
-#include "framework/CommandIds.h"
 #include "framework/WinApp.h"
+#include "framework/core/CommandIds.h"
 #include "model/FoodDatabase.h"
-#include "view/MealClipboard.h"
+#include "model/UserFoodFile.h"
+#include "tests/support/TestFiles.h"
+#include "view/ProgramState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -25,9 +29,6 @@ constexpr unsigned BUTTER = 149;
 
 class MealEditing : public ::testing::Test, public DayViews {
 public:
-    void SetUp() override { theMealClipboard.clear(); }
-    void TearDown() override { theMealClipboard.clear(); }
-
     bool Enabled(unsigned id, int i = 0) {
         CCmdUI cmdUI(id);
         EXPECT_TRUE(View(i).OnCmdMsg(id, &cmdUI));
@@ -37,7 +38,7 @@ public:
     void ExpectTotalsMatchTheDay(int i = 0) {
         CNutrients day;
         for (int meal = 0; meal < NUM_MEALS; ++meal) {
-            const CNutrients total = GetMealTotal(Doc(i).m_meals[meal]);
+            const CNutrients total = GetMealTotal(Doc(i).Meals()[meal]);
             EXPECT_EQ(View(i).MealTotal(meal), total) << "meal " << meal;
             day += total;
         }
@@ -49,7 +50,7 @@ TEST_F(MealEditing, EatingABuiltInFoodAddsOneHundredGrams) {
     CTavView& view = Open();
     C().Eat(GroupName(FINFISH), "Salmon, Atlantic");
 
-    ASSERT_EQ(Doc().m_meals[0], (CMeal{{SALMON, 100}}));
+    ASSERT_EQ(Doc().Meals()[0], (CMeal{{SALMON, 100}}));
     EXPECT_EQ(C().amountEdit->text(), QStringLiteral("100g"));
     EXPECT_EQ(C().entryList->GetText(0), "53;Salmon, Atlantic  [100g]");
     EXPECT_EQ(ViewControls::Texts(C().entryList).back(), "- Salmon, Atlantic  [100g]");
@@ -63,14 +64,14 @@ TEST_F(MealEditing, EatingABuiltInFoodAddsOneHundredGrams) {
 TEST_F(MealEditing, DoubleClickingAFoodEatsIt) {
     Open();
     C().DoubleClickItem(C().foodList, 30);
-    EXPECT_EQ(Doc().m_meals[0], (CMeal{{HERRING, 100}}));
+    EXPECT_EQ(Doc().Meals()[0], (CMeal{{HERRING, 100}}));
 }
 
 TEST_F(MealEditing, EatingWithNoFoodSelectedDoesNothing) {
     Open();
     C().foodList->SetCurSel(-1);
     C().Click(C().eatButton);
-    EXPECT_TRUE(Doc().m_meals[0].empty());
+    EXPECT_TRUE(Doc().Meals()[0].empty());
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -80,7 +81,7 @@ TEST_F(MealEditing, AConfirmedAmountReplacesTheEntrysNutrientsInTheTotals) {
     C().TypeAmount(QStringLiteral("25"));
     C().Click(C().amountOkButton);
 
-    EXPECT_EQ(Doc().m_meals[0], (CMeal{{HERRING, 25}}));
+    EXPECT_EQ(Doc().Meals()[0], (CMeal{{HERRING, 25}}));
     EXPECT_EQ(C().amountEdit->text(), QStringLiteral("25g"));
     // 25 g of herring, each channel truncated: (25, 22, 5, 4, 15).
     EXPECT_EQ(view.MealTotal(0), (CNutrients{{25, 22, 5, 4, 15}}));
@@ -102,7 +103,7 @@ TEST_F(MealEditing, TheAmountFieldIsReadAsTheConfirmationRulesSay) {
         SCOPED_TRACE(k.typed);
         C().TypeAmount(QString::fromLatin1(k.typed));
         C().Click(C().amountOkButton);
-        EXPECT_EQ(Doc().m_meals[0][0].m_nAmount, k.amount);
+        EXPECT_EQ(Doc().Meals()[0][0].m_nAmount, k.amount);
         EXPECT_EQ(C().amountEdit->text(), QString::number(k.amount) + QLatin1Char('g'));
         ExpectTotalsMatchTheDay();
     }
@@ -113,7 +114,7 @@ TEST_F(MealEditing, ConfirmingAnAmountTheUserDidNotTypeKeepsItWhole) {
     C().ClickItem(C().entryList, 0);
     ASSERT_EQ(C().amountEdit->text(), QStringLiteral("65535g"));
     C().Click(C().amountOkButton);
-    EXPECT_EQ(Doc().m_meals[0][0].m_nAmount, 65535);
+    EXPECT_EQ(Doc().Meals()[0][0].m_nAmount, 65535);
     EXPECT_EQ(C().amountEdit->text(), QStringLiteral("65535g"));
     EXPECT_EQ(view.Current(), GetFoodNutrients(HERRING, 65535));
     ExpectTotalsMatchTheDay();
@@ -121,7 +122,7 @@ TEST_F(MealEditing, ConfirmingAnAmountTheUserDidNotTypeKeepsItWhole) {
     // What is typed keeps the four-character rule, also over an entry shown whole.
     C().TypeAmount(QStringLiteral("12345"));
     C().Click(C().amountOkButton);
-    EXPECT_EQ(Doc().m_meals[0][0].m_nAmount, 1234);
+    EXPECT_EQ(Doc().Meals()[0][0].m_nAmount, 1234);
     ExpectTotalsMatchTheDay();
 }
 
@@ -129,7 +130,7 @@ TEST_F(MealEditing, AmountOkWithNoEntrySelectedDoesNothing) {
     Open({CMeal{{HERRING, 100}}});
     C().TypeAmount(QStringLiteral("25"));
     C().Click(C().amountOkButton);
-    EXPECT_EQ(Doc().m_meals[0][0].m_nAmount, 100);
+    EXPECT_EQ(Doc().Meals()[0][0].m_nAmount, 100);
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -153,7 +154,7 @@ TEST_F(MealEditing, DeletingTakesTheEntryOutOfTheMealAndTheTotals) {
     C().ClickItem(C().entryList, 1);
     C().Click(C().deleteButton);
 
-    EXPECT_EQ(Doc().m_meals[0], (CMeal{{HERRING, 150}, {SALMON, 50}}));
+    EXPECT_EQ(Doc().Meals()[0], (CMeal{{HERRING, 150}, {SALMON, 50}}));
     EXPECT_EQ(
         ViewControls::Texts(C().entryList),
         (std::vector<std::string>{"- Herring, Atlantic  [100g]", "- Salmon, Atlantic  [100g]"}));
@@ -175,16 +176,16 @@ TEST_F(MealEditing, CtrlClickOnTheSelectedEntryKeepsItSelectedForDeleteAndAmount
     ASSERT_EQ(C().entryList->GetCurSel(), 1);
     C().TypeAmount(QStringLiteral("25"));
     C().Click(C().amountOkButton);
-    EXPECT_EQ(Doc().m_meals[0][1], (CFood{COD, 25}));
+    EXPECT_EQ(Doc().Meals()[0][1], (CFood{COD, 25}));
     C().Click(C().deleteButton);
-    EXPECT_EQ(Doc().m_meals[0], (CMeal{{HERRING, 150}}));
+    EXPECT_EQ(Doc().Meals()[0], (CMeal{{HERRING, 150}}));
     ExpectTotalsMatchTheDay();
 }
 
 TEST_F(MealEditing, DeletingWithNoEntrySelectedDoesNothing) {
     Open({CMeal{{HERRING, 150}}});
     C().Click(C().deleteButton);
-    EXPECT_EQ(Doc().m_meals[0].size(), 1u);
+    EXPECT_EQ(Doc().Meals()[0].size(), 1u);
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -208,7 +209,7 @@ TEST_F(MealEditing, ChangingTheMealShowsItsEntriesWithoutModifying) {
 
     // What is eaten now goes into LUNCH.
     C().Eat(GroupName(FATS_AND_OILS), "Butter");
-    EXPECT_EQ(Doc().m_meals[LUNCH].back(), (CFood{BUTTER, 100}));
+    EXPECT_EQ(Doc().Meals()[LUNCH].back(), (CFood{BUTTER, 100}));
     ExpectTotalsMatchTheDay();
 }
 
@@ -222,7 +223,7 @@ TEST_F(MealEditing, CopyCutAndClearOfAnEmptyMealSayItIsEmpty) {
         ASSERT_EQ(ui.Calls().size(), asked + 1);
         EXPECT_EQ(ui.MessageTexts().back(), QStringLiteral("Meal is empty!"));
     }
-    EXPECT_TRUE(theMealClipboard.empty());
+    EXPECT_TRUE(theProgramState.theMealClipboard.empty());
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -233,7 +234,7 @@ TEST_F(MealEditing, PastingAnEmptyClipboardSaysSoAndFocusesIEat) {
     View().OnCmdMsg(ID_EDIT_PASTE, nullptr);
     EXPECT_EQ(ui.MessageTexts(),
               (std::vector<QString>{QStringLiteral("Clipboard is empty! Nothing to paste.")}));
-    EXPECT_EQ(Doc().m_meals[0].size(), 1u);
+    EXPECT_EQ(Doc().Meals()[0].size(), 1u);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(QApplication::focusWidget(), C().eatButton);
 }
@@ -241,23 +242,23 @@ TEST_F(MealEditing, PastingAnEmptyClipboardSaysSoAndFocusesIEat) {
 TEST_F(MealEditing, CopyFillsTheClipboardWithoutModifying) {
     Open({CMeal{{HERRING, 150}, {COD, 100}}});
     View().OnCmdMsg(ID_EDIT_COPY, nullptr);
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
     EXPECT_FALSE(Doc().IsModified());
     // A second copy replaces the first.
     C().Choose(C().mealCombo, LUNCH);
     C().Eat(GroupName(FINFISH), "Salmon, Atlantic");
     View().OnCmdMsg(ID_EDIT_COPY, nullptr);
-    EXPECT_EQ(theMealClipboard, (CMeal{{SALMON, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{SALMON, 100}}));
 }
 
 TEST_F(MealEditing, PastingAfterTheThirdEntryInsertsFromTheFourthOn) {
-    theMealClipboard = {{SALMON, 30}, {BUTTER, 10}};
+    theProgramState.theMealClipboard = {{SALMON, 30}, {BUTTER, 10}};
     Open({CMeal{{HERRING, 150}, {COD, 100}, {COD, 200}, {HERRING, 50}}});
     C().ClickItem(C().entryList, 2);
     View().OnCmdMsg(ID_EDIT_PASTE, nullptr);
 
     EXPECT_EQ(
-        Doc().m_meals[0],
+        Doc().Meals()[0],
         (CMeal{{HERRING, 150}, {COD, 100}, {COD, 200}, {SALMON, 30}, {BUTTER, 10}, {HERRING, 50}}));
     EXPECT_EQ(C().entryList->GetCount(), 6);
     EXPECT_EQ(C().entryList->GetText(3), "53;Salmon, Atlantic  [100g]");
@@ -269,10 +270,10 @@ TEST_F(MealEditing, PastingAfterTheThirdEntryInsertsFromTheFourthOn) {
 }
 
 TEST_F(MealEditing, PastingWithNothingSelectedPutsTheEntriesFirst) {
-    theMealClipboard = {{SALMON, 30}};
+    theProgramState.theMealClipboard = {{SALMON, 30}};
     Open({CMeal{{HERRING, 150}}});
     View().OnCmdMsg(ID_EDIT_PASTE, nullptr);
-    EXPECT_EQ(Doc().m_meals[0], (CMeal{{SALMON, 30}, {HERRING, 150}}));
+    EXPECT_EQ(Doc().Meals()[0], (CMeal{{SALMON, 30}, {HERRING, 150}}));
     ExpectTotalsMatchTheDay();
 }
 
@@ -281,30 +282,30 @@ TEST_F(MealEditing, CopyInOneWindowPastesInAnotherAndTheClipboardKeepsItsOwnEntr
     Open();
     View(0).OnCmdMsg(ID_EDIT_COPY, nullptr);
     View(1).OnCmdMsg(ID_EDIT_PASTE, nullptr);
-    EXPECT_EQ(Doc(1).m_meals[0], (CMeal{{HERRING, 150}}));
+    EXPECT_EQ(Doc(1).Meals()[0], (CMeal{{HERRING, 150}}));
 
     C(1).ClickItem(C(1).entryList, 0);
     C(1).TypeAmount(QStringLiteral("20"));
     C(1).Click(C(1).amountOkButton);
-    EXPECT_EQ(Doc(1).m_meals[0], (CMeal{{HERRING, 20}}));
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}}));
-    EXPECT_EQ(Doc(0).m_meals[0], (CMeal{{HERRING, 150}}));
+    EXPECT_EQ(Doc(1).Meals()[0], (CMeal{{HERRING, 20}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}}));
+    EXPECT_EQ(Doc(0).Meals()[0], (CMeal{{HERRING, 150}}));
     ExpectTotalsMatchTheDay(1);
 }
 
 TEST_F(MealEditing, CutEmptiesTheMealAndEveryPasteGivesAnotherCopy) {
     CTavView& view = Open({CMeal{{HERRING, 150}, {COD, 100}}});
     view.OnCmdMsg(ID_EDIT_CUT, nullptr);
-    EXPECT_TRUE(Doc().m_meals[0].empty());
+    EXPECT_TRUE(Doc().Meals()[0].empty());
     EXPECT_EQ(C().entryList->GetCount(), 0);
-    EXPECT_EQ(theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
+    EXPECT_EQ(theProgramState.theMealClipboard, (CMeal{{HERRING, 150}, {COD, 100}}));
     EXPECT_EQ(view.MealTotal(0), CNutrients());
     EXPECT_EQ(view.BandCellText(0, BAND_MEAL_TOTAL), "0");
     EXPECT_TRUE(Doc().IsModified());
 
     view.OnCmdMsg(ID_EDIT_PASTE, nullptr);
     view.OnCmdMsg(ID_EDIT_PASTE, nullptr);
-    EXPECT_EQ(Doc().m_meals[0], (CMeal{{HERRING, 150}, {COD, 100}, {HERRING, 150}, {COD, 100}}));
+    EXPECT_EQ(Doc().Meals()[0], (CMeal{{HERRING, 150}, {COD, 100}, {HERRING, 150}, {COD, 100}}));
     EXPECT_EQ(C().entryList->GetCount(), 4);
     ExpectTotalsMatchTheDay();
 }
@@ -316,9 +317,9 @@ TEST_F(MealEditing, ClearEmptiesOnlyTheCurrentMeal) {
     CTavView& view = Open(meals);
     C().Choose(C().mealCombo, LUNCH);
     view.OnCmdMsg(ID_EDIT_CLEAR, nullptr);
-    EXPECT_TRUE(Doc().m_meals[LUNCH].empty());
-    EXPECT_EQ(Doc().m_meals[0].size(), 1u);
-    EXPECT_TRUE(theMealClipboard.empty());
+    EXPECT_TRUE(Doc().Meals()[LUNCH].empty());
+    EXPECT_EQ(Doc().Meals()[0].size(), 1u);
+    EXPECT_TRUE(theProgramState.theMealClipboard.empty());
     EXPECT_EQ(view.BandCellText(0, BAND_DAY_TOTAL), "150");
     EXPECT_TRUE(Doc().IsModified());
     ExpectTotalsMatchTheDay();
@@ -374,7 +375,7 @@ TEST_F(MealEditing, OnlyChangesOfTheMealsSetTheModifiedFlag) {
         {"clear", [](MealEditing& t, int i) { t.View(i).OnCmdMsg(ID_EDIT_CLEAR, nullptr); }, true},
         {"paste",
          [](MealEditing& t, int i) {
-             theMealClipboard = {{COD, 10}};
+             theProgramState.theMealClipboard = {{COD, 10}};
              t.View(i).OnCmdMsg(ID_EDIT_PASTE, nullptr);
          },
          true},
@@ -387,6 +388,62 @@ TEST_F(MealEditing, OnlyChangesOfTheMealsSetTheModifiedFlag) {
         EXPECT_EQ(Doc(i).IsModified(), k.modifies);
         ++i;
     }
+}
+
+// The totals after an edit are what the day window has always made of it, by what the edit
+// adds and takes away; a fresh sum of the day gives other totals where a channel's sum
+// wraps past the 32-bit range (the vector passes over it), or would where a personal food
+// changed in its file after its entry was shown.
+TEST_F(MealEditing, EditsMoveTheTotalsByWhatTheyAddAndTakeAway) {
+    constexpr unsigned LINSEED_OIL = 154;
+    constexpr std::uint16_t PIE = 234;
+    // 2147581950 dg of fat in all, which wraps to -2147385346.
+    const CMeal wrappingOil(3277, CFood{LINSEED_OIL, 65535});
+    testfiles::WriteFile("userfood.txt", "\"Pie\",100,40,10,5,20\n");
+    theUserFoodFile.Open("userfood.txt");
+    struct Case {
+        const char* name;
+        std::array<CMeal, NUM_MEALS> meals;
+        std::function<void(int)> edit;
+        CNutrients meal;
+        CNutrients day;
+    };
+    const Case cases[] = {
+        // The entry was shown with 40 dg of fat: that is what the amount takes away.
+        {"an amount confirmed after its personal food changed in its file",
+         {CMeal{{PIE, 100}}},
+         [this](int i) {
+             C(i).ClickItem(C(i).entryList, 0);
+             testfiles::WriteFile("userfood.txt", "\"Pie\",100,100,10,5,20\n");
+             C(i).TypeAmount(QStringLiteral("50"));
+             C(i).Click(C(i).amountOkButton);
+         },
+         CNutrients{{50, 50, 5, 2, 10}},
+         CNutrients{{50, 50, 5, 2, 10}}},
+        {"a meal whose fat wrapped cleared: the day keeps that fat",
+         {wrappingOil, CMeal{{HERRING, 150}}},
+         [this](int i) { View(i).OnCmdMsg(ID_EDIT_CLEAR, nullptr); },
+         CNutrients{},
+         CNutrients{{150, -2147385211, 30, 25, 90}}},
+        {"a meal whose fat wraps pasted: it adds no fat",
+         {CMeal{}, CMeal{{HERRING, 150}}},
+         [this, &wrappingOil](int i) {
+             theProgramState.theMealClipboard = wrappingOil;
+             View(i).OnCmdMsg(ID_EDIT_PASTE, nullptr);
+         },
+         CNutrients{{214758195, 0, 201869754, 1144659377, 0}},
+         CNutrients{{214758345, 135, 201869784, 1144659402, 90}}},
+    };
+    int i = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Open(k.meals);
+        k.edit(i);
+        EXPECT_EQ(View(i).MealTotal(0), k.meal);
+        EXPECT_EQ(View(i).DayTotal(), k.day);
+        ++i;
+    }
+    theUserFoodFile.Close();
 }
 
 class RecordingApp : public CWinApp {

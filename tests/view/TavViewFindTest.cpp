@@ -56,7 +56,7 @@ protected:
     void ExpectFound(int meal, int entry) {
         EXPECT_EQ(c->mealCombo->currentIndex(), meal);
         EXPECT_EQ(c->view.CurrentMeal(), meal);
-        const CMeal& shown = windows.Doc(0).m_meals[meal];
+        const CMeal& shown = windows.Doc(0).Meals()[meal];
         ASSERT_EQ(c->entryList->GetCount(), static_cast<int>(shown.size()));
         EXPECT_EQ(c->entryList->GetCurSel(), entry);
         const CFood& food = shown[entry];

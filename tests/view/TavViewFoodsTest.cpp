@@ -243,8 +243,8 @@ TEST_F(FoodBrowser, AFoundFoodCanBeEaten) {
     SearchMode();
     Search(c.globalButton, QStringLiteral("spinach"));
     c.Click(c.eatButton);
-    ASSERT_EQ(windows.Doc(0).m_meals[0].size(), 1u);
-    EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nFood, 233);
+    ASSERT_EQ(windows.Doc(0).Meals()[0].size(), 1u);
+    EXPECT_EQ(windows.Doc(0).Meals()[0][0].m_nFood, 233);
 }
 
 } // namespace

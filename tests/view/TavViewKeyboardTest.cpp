@@ -75,27 +75,27 @@ TEST_F(DialogKeys, ArrowKeysOnAButtonMoveToTheNeighbouringControls) {
 TEST_F(DialogKeys, EnterPressesTheFocusedButtonOnly) {
     c.eatButton->setFocus();
     Press(Qt::Key_Return);
-    EXPECT_EQ(windows.Doc(0).m_meals[0].size(), 2u);
+    EXPECT_EQ(windows.Doc(0).Meals()[0].size(), 2u);
     // Enter in the amount field confirms nothing.
     c.ClickItem(c.entryList, 0);
     c.TypeAmount(QStringLiteral("25"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nAmount, 150);
+    EXPECT_EQ(windows.Doc(0).Meals()[0][0].m_nAmount, 150);
 }
 
 TEST_F(DialogKeys, MnemonicsPressTheirButtons) {
     c.ClickItem(c.entryList, 0);
     c.TypeAmount(QStringLiteral("25"));
     Press(Qt::Key_K, Qt::AltModifier);
-    EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nAmount, 25);
+    EXPECT_EQ(windows.Doc(0).Meals()[0][0].m_nAmount, 25);
     EXPECT_EQ(Focus(), c.amountOkButton);
 
     Press(Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(windows.Doc(0).m_meals[0].size(), 2u);
+    EXPECT_EQ(windows.Doc(0).Meals()[0].size(), 2u);
     EXPECT_EQ(Focus(), c.eatButton);
 
     Press(Qt::Key_D, Qt::AltModifier); // the new entry is selected
-    EXPECT_EQ(windows.Doc(0).m_meals[0].size(), 1u);
+    EXPECT_EQ(windows.Doc(0).Meals()[0].size(), 1u);
     EXPECT_EQ(Focus(), c.deleteButton);
 }
 
@@ -123,10 +123,10 @@ TEST_F(DialogKeys, BitmapButtonMnemonicsWorkWhileTheButtonsAreShown) {
 TEST_F(DialogKeys, ALetterAloneIsAMnemonicOnAButtonButTextInAField) {
     c.deleteButton->setFocus();
     Press(Qt::Key_E);
-    EXPECT_EQ(windows.Doc(0).m_meals[0].size(), 2u);
+    EXPECT_EQ(windows.Doc(0).Meals()[0].size(), 2u);
     c.TypeAmount(QStringLiteral("e"));
     EXPECT_EQ(c.amountEdit->text(), QStringLiteral("e"));
-    EXPECT_EQ(windows.Doc(0).m_meals[0].size(), 2u);
+    EXPECT_EQ(windows.Doc(0).Meals()[0].size(), 2u);
 }
 
 TEST_F(DialogKeys, TheViewsMnemonicBeatsTheMenuBars) {
@@ -134,7 +134,7 @@ TEST_F(DialogKeys, TheViewsMnemonicBeatsTheMenuBars) {
     edit->addAction(QStringLiteral("Nothing"));
     c.amountEdit->setFocus();
     Press(Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(windows.Doc(0).m_meals[0].size(), 2u);
+    EXPECT_EQ(windows.Doc(0).Meals()[0].size(), 2u);
     EXPECT_FALSE(edit->isVisible());
 }
 

@@ -6,6 +6,7 @@
 #include "res/StringTable.h"
 #include "view/BitmapButton.h"
 #include "view/ButtonFaces.h"
+#include "view/ProgramState.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -38,16 +39,16 @@ protected:
 
 TEST_F(ViewLayoutInWindows, TheFirstMaximisedWindowFixesTheLayout) {
     CTavView& view = windows.Open();
-    ASSERT_TRUE(g_bViewLayoutDone);
+    ASSERT_TRUE(theProgramState.g_bViewLayoutDone);
     const QFontMetrics metrics(view.font());
     const int lh = metrics.height() + metrics.leading();
-    EXPECT_EQ(g_viewLayout.lh, lh);
+    EXPECT_EQ(theProgramState.g_viewLayout.lh, lh);
     // The band reaches the bottom right corner of the maximised window's client area.
-    EXPECT_EQ(g_viewLayout.band.right, view.width());
-    EXPECT_EQ(g_viewLayout.band.bottom, view.height());
+    EXPECT_EQ(theProgramState.g_viewLayout.band.right, view.width());
+    EXPECT_EQ(theProgramState.g_viewLayout.band.bottom, view.height());
     // Nine average characters, unless the two bitmap buttons side by side need more.
     const int icon = view.style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, &view);
-    EXPECT_EQ(g_viewLayout.eatButton.Width(),
+    EXPECT_EQ(theProgramState.g_viewLayout.eatButton.Width(),
               std::max(9 * metrics.averageCharWidth(), 2 * icon - lh / 2));
 }
 
@@ -71,7 +72,7 @@ TEST_F(ViewLayoutInWindows, BothCellsOfEachBitmapButtonPairLieInsideTheView) {
 TEST_F(ViewLayoutInWindows, ControlsStandInTheirRectangles) {
     CTavView& view = windows.Open();
     ViewControls c(view);
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     struct Case {
         const char* name;
         QWidget* control;
@@ -101,7 +102,7 @@ TEST_F(ViewLayoutInWindows, ControlsStandInTheirRectangles) {
 TEST_F(ViewLayoutInWindows, ChoosersStandAtTheTopOfTheirRectanglesAndDropDownEveryItem) {
     CTavView& view = windows.Open();
     ViewControls c(view);
-    const ViewLayout& v = g_viewLayout;
+    const ViewLayout& v = theProgramState.g_viewLayout;
     for (auto [combo, rect] : {std::pair{c.mealCombo, v.mealCombo}, {c.groupCombo, v.groupCombo}}) {
         SCOPED_TRACE(combo->objectName().toStdString());
         EXPECT_EQ(combo->pos(), QPoint(rect.left, rect.top));
@@ -113,14 +114,14 @@ TEST_F(ViewLayoutInWindows, ChoosersStandAtTheTopOfTheirRectanglesAndDropDownEve
 
 TEST_F(ViewLayoutInWindows, LaterWindowsReuseTheRectanglesWhateverTheirSize) {
     windows.Open();
-    const ViewLayout first = g_viewLayout;
+    const ViewLayout first = theProgramState.g_viewLayout;
     CTavView& second = windows.Open();
     second.GetParentFrame()->resize(400, 300);
     QApplication::processEvents();
     ViewControls c(second);
     EXPECT_EQ(c.foodList->geometry(), Rect(first.foodList));
     EXPECT_EQ(c.eatButton->geometry(), Rect(first.eatButton));
-    EXPECT_EQ(g_viewLayout.band, first.band);
+    EXPECT_EQ(theProgramState.g_viewLayout.band, first.band);
 }
 
 TEST_F(ViewLayoutInWindows, ResizingAWindowMovesNothing) {
@@ -165,7 +166,7 @@ TEST_F(ViewLayoutInWindows, ASmallerWindowScrollsSoEveryCornerOfTheDayComesIntoS
     EXPECT_TRUE(across->isVisible());
     EXPECT_TRUE(down->isVisible());
     // The view keeps the layout's size, so nothing is cut off.
-    EXPECT_EQ(second.size(), g_viewLayout.Extent());
+    EXPECT_EQ(second.size(), theProgramState.g_viewLayout.Extent());
 
     ViewControls c(second);
     struct Case {
@@ -190,7 +191,7 @@ TEST_F(ViewLayoutInWindows, ASmallerWindowScrollsSoEveryCornerOfTheDayComesIntoS
         }
     }
     // Scrolled to the bottom right, the band's last pixel shows.
-    const QRect band = g_viewLayout.band.ToQRect();
+    const QRect band = theProgramState.g_viewLayout.band.ToQRect();
     EXPECT_TRUE(second.visibleRegion().contains(band.bottomRight()));
 }
 
@@ -215,8 +216,8 @@ TEST_F(ViewLayoutInWindows, AMaximisedWindowDoesNotScroll) {
         ASSERT_NE(area, nullptr);
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-        EXPECT_EQ(area->size(), g_viewLayout.Extent());
-        EXPECT_EQ(view.geometry(), QRect(QPoint(0, 0), g_viewLayout.Extent()));
+        EXPECT_EQ(area->size(), theProgramState.g_viewLayout.Extent());
+        EXPECT_EQ(view.geometry(), QRect(QPoint(0, 0), theProgramState.g_viewLayout.Extent()));
     };
     {
         SCOPED_TRACE("the first day");

@@ -1,6 +1,6 @@
 // The printer font: the default the first job of a run makes, the font chosen with
-// Options > Choose Printer Font, and a printer that gives no font choice. A process of its
-// own, as the print font is one for the whole run.
+// Options > Choose Printer Font, and a printer that gives no font choice. The print font is
+// one for the whole run: each test begins as a run does.
 
 #include "tests/support/TestFiles.h"
 #include "tests/view/DayPrinting.h"
@@ -8,6 +8,7 @@
 #include "model/FoodDatabase.h"
 #include "model/UserFoodFile.h"
 #include "report/PrintedAnalysisPainter.h"
+#include "view/ProgramState.h"
 
 #include <QFontDatabase>
 #include <QPrinter>
@@ -21,7 +22,7 @@
 namespace {
 
 // The first job fixes the default font, which later jobs and printers keep until a font is
-// chosen. Each test has a process of its own under ctest; run whole, this one runs first.
+// chosen.
 TEST_F(DayPrinting, TheFirstJobMakesTheDefaultFontAndAChosenFontIsScaledToThePrinter) {
     CTavView& view = Open({});
     QPrinter& printer = app.GetPrinter();
@@ -52,6 +53,24 @@ TEST_F(DayPrinting, TheFirstJobMakesTheDefaultFontAndAChosenFontIsScaledToThePri
 
     Print("chosen.pdf");
     EXPECT_EQ(CTavView::PrintFont().pixelSize(), expected);
+}
+
+// The font lives for the run only: a run that begins afresh forgets the chosen font and the
+// first job's default, and its own first job makes the default font of its printer.
+TEST_F(DayPrinting, ARunBegunAfreshMakesTheDefaultFontOfItsFirstJobsPrinter) {
+    CTavView& view = Open({});
+    QFont chosen(QStringLiteral("DejaVu Sans"));
+    chosen.setPixelSize(20);
+    ui.AnswerFont(chosen);
+    ChoosePrinterFont(view);
+    Print("chosen.pdf");
+    ASSERT_EQ(CTavView::PrintFont().family(), chosen.family());
+
+    ResetProgramState();
+    QPrinter& printer = app.GetPrinter();
+    printer.setResolution(300);
+    Print("afresh.pdf");
+    EXPECT_EQ(CTavView::PrintFont(), DefaultPrintFont(MeasurePrintMetrics(printer).lineH));
 }
 
 TEST_F(DayPrinting, APrinterWithoutDefaultsOrDeviceContextKeepsTheFontAndSaysSo) {

@@ -5,8 +5,8 @@
 #include "tests/support/TestFiles.h"
 #include "tests/view/DayPrinting.h"
 
-#include "framework/CommandIds.h"
 #include "framework/MDIFrameWnd.h"
+#include "framework/core/CommandIds.h"
 #include "model/TavDoc.h"
 
 #include <QAction>

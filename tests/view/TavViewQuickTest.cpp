@@ -4,7 +4,7 @@
 #include "tests/view/DayWindows.h"
 #include "tests/view/RealInput.h"
 
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 #include "model/FoodDatabase.h"
 #include "model/UserFoodFile.h"
 #include "res/ResourceIds.h"
@@ -177,8 +177,8 @@ TEST_F(QuickInput, AChoiceIsConfirmedForTheSelectedEntryAsATypedAmount) {
         EXPECT_EQ(call.openedBy->timestamp, pressed.timestamp);
 
         EXPECT_EQ(C(quick).amountEdit->text(), QString::number(c.grams) + "g");
-        EXPECT_EQ(Doc(quick).m_meals[0][c.entry].m_nAmount, c.grams);
-        EXPECT_EQ(Doc(quick).m_meals, Doc(typed).m_meals);
+        EXPECT_EQ(Doc(quick).Meals()[0][c.entry].m_nAmount, c.grams);
+        EXPECT_EQ(Doc(quick).Meals(), Doc(typed).Meals());
         EXPECT_TRUE(Doc(quick).IsModified());
         EXPECT_EQ(View(quick).Current(), View(typed).Current());
         EXPECT_EQ(View(quick).MealTotal(0), View(typed).MealTotal(0));
@@ -207,7 +207,7 @@ TEST_F(QuickInput, ChoicesThatChangeNothing) {
             C(i).ClickItem(C(i).entryList, 0);
         const QString shown = C(i).amountEdit->text();
         const std::vector<std::string> band = BandColumns(View(i));
-        const auto meals = Doc(i).m_meals;
+        const auto meals = Doc(i).Meals();
 
         ui.AnswerPopup(QString::fromLatin1(c.item));
         PressOnBand(Qt::RightButton, i);
@@ -215,7 +215,7 @@ TEST_F(QuickInput, ChoicesThatChangeNothing) {
         EXPECT_EQ(Popups(), static_cast<size_t>(i + 1));
         EXPECT_EQ(C(i).amountEdit->text(), shown);
         EXPECT_EQ(BandColumns(View(i)), band);
-        EXPECT_EQ(Doc(i).m_meals, meals);
+        EXPECT_EQ(Doc(i).Meals(), meals);
         EXPECT_FALSE(Doc(i).IsModified());
     }
 }
@@ -234,7 +234,7 @@ TEST_F(QuickInput, TheLeftButtonOpensTheServingsUnlessSwitchedOff) {
     EXPECT_EQ(ui.Calls().back().openedBy->timestamp, pressed.timestamp);
     EXPECT_EQ(ui.Calls().back().align, PopupAlign::Center);
     EXPECT_EQ(ui.Calls().back().button, PopupButton::Left);
-    EXPECT_EQ(Doc().m_meals[0][0].m_nAmount, 150);
+    EXPECT_EQ(Doc().Meals()[0][0].m_nAmount, 150);
 
     // Off: written at once, and a left press opens nothing.
     view.OnCmdMsg(ID_OPTIONS_LEFT_QUICK_INPUT, nullptr);
@@ -387,12 +387,12 @@ TEST_F(QuickInput, ServingsTooLargeForAnAmountAreGrayedAndNeverApplied) {
     const QString shown = C(0).amountEdit->text();
     for (const unsigned row : {9u, 10u, 11u})
         EXPECT_TRUE(View(0).OnCommand(ID_QUICK_SERVING_FIRST + row));
-    EXPECT_EQ(Doc(0).m_meals[0][3].m_nAmount, 30000);
+    EXPECT_EQ(Doc(0).Meals()[0][3].m_nAmount, 30000);
     EXPECT_EQ(C(0).amountEdit->text(), shown);
     EXPECT_FALSE(Doc(0).IsModified());
     ui.AnswerPopup("2");
     PressOnBand(Qt::RightButton, 0);
-    EXPECT_EQ(Doc(0).m_meals[0][3].m_nAmount, 60000);
+    EXPECT_EQ(Doc(0).Meals()[0][3].m_nAmount, 60000);
     EXPECT_EQ(C(0).amountEdit->text(), "60000g");
 }
 
@@ -454,7 +454,7 @@ TEST_F(QuickInputEndToEnd, MenusOpenCentredUnderThePointerAndTakeTheirButtons) {
     EXPECT_EQ(grams.top(), pointer.y());
     EXPECT_LE(std::abs(grams.center().x() - pointer.x()), 1) << grams.center().x();
     EXPECT_EQ(controls.amountEdit->text(), "150g");
-    EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nAmount, 150);
+    EXPECT_EQ(windows.Doc(0).Meals()[0][0].m_nAmount, 150);
 
     // The left button's menu takes only the left button.
     const QRect servings = PressAndAnswer(view, *at, Qt::LeftButton, [](QMenu& menu) {
@@ -464,7 +464,7 @@ TEST_F(QuickInputEndToEnd, MenusOpenCentredUnderThePointerAndTakeTheirButtons) {
     });
     EXPECT_EQ(servings.top(), pointer.y());
     EXPECT_LE(std::abs(servings.center().x() - pointer.x()), 1) << servings.center().x();
-    EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nAmount, 200);
+    EXPECT_EQ(windows.Doc(0).Meals()[0][0].m_nAmount, 200);
 }
 
 TEST_F(QuickInputEndToEnd, APressOnAControlOpensNoMenu) {
@@ -488,7 +488,7 @@ TEST_F(QuickInputEndToEnd, APressOnAControlOpensNoMenu) {
         QTest::mouseRelease(&view, button, {}, onList);
     }
     QTest::qWait(60);
-    EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nAmount, 100);
+    EXPECT_EQ(windows.Doc(0).Meals()[0][0].m_nAmount, 100);
 }
 
 // A mouse event at a screen point of widget, at the given time.
@@ -558,7 +558,7 @@ TEST_F(QuickInputEndToEnd, TheSecondPressOfADoubleClickChoosesNothing) {
                     menu.close();
                 }
             });
-        EXPECT_EQ(windows.Doc(0).m_meals[0][0].m_nAmount, c.chooses ? 10 : 100);
+        EXPECT_EQ(windows.Doc(0).Meals()[0][0].m_nAmount, c.chooses ? 10 : 100);
     }
 }
 
@@ -585,7 +585,7 @@ TEST_F(QuickInputEndToEnd, AMenuWithoutItemsTakesNoClick) {
     EXPECT_FALSE(grabbed) << "an empty menu had the mouse";
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    EXPECT_EQ(windows.Doc(0).m_meals[0].size(), 2u);
+    EXPECT_EQ(windows.Doc(0).Meals()[0].size(), 2u);
 }
 
 } // namespace

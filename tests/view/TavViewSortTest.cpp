@@ -247,7 +247,7 @@ TEST_F(Sort, TheValueShowsUntilTheNextPressOrKey) {
     };
     const Case cases[] = {
         {"a click on I Eat", [&] { c.Click(c.eatButton); },
-         [&] { return windows.Doc(0).m_meals[0].size() == 1; }, false},
+         [&] { return windows.Doc(0).Meals()[0].size() == 1; }, false},
         {"a key in the food list", [&] { QTest::keyClick(c.foodList, Qt::Key_Down); },
          [&] { return c.foodList->GetCurSel() == 1; }, true},
         {"the window moved", [&] { windows.Main().move(windows.Main().pos() + QPoint(8, 8)); },

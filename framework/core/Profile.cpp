@@ -1,11 +1,10 @@
-#include "framework/Profile.h"
+#include "framework/core/Profile.h"
 
-#include "framework/IniFile.h"
+#include "framework/core/Clock.h"
 #include "framework/core/FileBytes.h"
+#include "framework/core/IniFile.h"
+#include "platform/core/Executable.h"
 #include "platform/core/FileStamp.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <climits>
@@ -30,13 +29,21 @@ constexpr off_t kMaxProfileBytes = 1 << 20;
 // than trusted.
 constexpr time_t kStampSettleSeconds = 2;
 
-std::string ExecutableName() {
-    if (QCoreApplication::instance()) {
-        const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        if (!name.isEmpty())
-            return name.toStdString();
-    }
-    return "tav";
+// The running executable's file name without its last extension. Taken once, at the first
+// use, so that a program replaced on disk while it runs keeps the profile it started with.
+const std::string& ExecutableName() {
+    static const std::string name = [] {
+        std::string path = ExecutablePath();
+        // Without /proc: the name the program was started by.
+        if (path.empty())
+            path = program_invocation_short_name;
+        std::string base = path.substr(path.rfind('/') + 1);
+        const size_t dot = base.rfind('.');
+        if (dot != std::string::npos && dot > 0)
+            base.resize(dot);
+        return base;
+    }();
+    return name;
 }
 
 std::string ConfigFolder() {
@@ -53,7 +60,7 @@ bool Settled(const FileStamp& stamp, const timespec& now) {
            now.tv_sec - stamp.ctime.tv_sec >= kStampSettleSeconds;
 }
 
-// The profile as it was last read. The band reads the profile at every paint: only a
+// The profile as it was last read. A window may read its settings at every paint: only a
 // changed file is read and parsed again.
 struct CachedProfile {
     std::string path;
@@ -71,8 +78,7 @@ CachedProfile g_profile;
 
 // Brings g_profile up to date with the file at path.
 const CachedProfile& Current(const std::string& path) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec now = Clock().Now();
     struct stat st;
     FileStamp stamp;
     bool exists = true;

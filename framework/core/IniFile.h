@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text of an initialisation file, read and changed the way the old private-profile
 // functions did: "[Section]" lines open sections, "key=value" lines hold values, both
-// found whatever their (ASCII) case, and every line this class does not change (comments,
-// blank lines, lines it cannot read) is written back exactly as it stood.
+// found whatever their (ASCII) case and without the blanks around their names, and every
+// line this class does not change (comments, blank lines, lines it cannot read) is written
+// back exactly as it stood.
 //
 // A value reads back exactly as it was set. The blanks around a value are not part of it,
 // and a value in matching quotes ("..." or '...') reads without them, as the old functions
@@ -40,9 +42,9 @@ private:
         std::string text; // as it stood, without its line end
     };
     // Index of the section's header line, or nullopt.
-    std::optional<size_t> FindSection(const std::string& section) const;
+    std::optional<size_t> FindSection(std::string_view section) const;
     // Index of the key's line within the section starting at header, or nullopt.
-    std::optional<size_t> FindKey(size_t header, const std::string& key) const;
+    std::optional<size_t> FindKey(size_t header, std::string_view key) const;
     // One past the last line that belongs to the section starting at header.
     size_t SectionEnd(size_t header) const;
 

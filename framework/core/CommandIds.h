@@ -2,8 +2,8 @@
 
 // The layer's standard command numbers: the file commands from 57600, the edit commands
 // from 57632, the window commands from 57648, the application's and help's from 57664, the
-// bars' from 59392. A program gives its own commands numbers below 57344
-// (res/ResourceIds.h). Each command's status-bar prompt is the string of its number.
+// bars' from 59392. A program gives its own commands numbers below 57344. Each command's
+// status-bar prompt is the string of its number.
 inline constexpr unsigned ID_FILE_NEW = 57600;
 inline constexpr unsigned ID_FILE_OPEN = 57601;
 inline constexpr unsigned ID_FILE_CLOSE = 57602;

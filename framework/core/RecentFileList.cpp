@@ -1,7 +1,7 @@
-#include "framework/RecentFileList.h"
+#include "framework/core/RecentFileList.h"
 
-#include "framework/Profile.h"
 #include "framework/core/LayerStrings.h"
+#include "framework/core/Profile.h"
 #include "framework/core/StringIds.h"
 
 #include <algorithm>

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-// The form of a table of texts by number, the program's (res/StringTable.cpp) and the
-// layer's (framework/core/LayerStrings.cpp): sorted by number so that a lookup is a binary
-// search, and constant-initialised, so that static objects of other files may look strings
-// up during their own construction.
-namespace res {
+// The form of a table of texts by number, the layer's (framework/core/LayerStrings.cpp) and
+// a program's: sorted by number so that a lookup is a binary search, and
+// constant-initialised, so that static objects of other files may look strings up during
+// their own construction.
+namespace framework {
 
 struct StringEntry {
     unsigned id;
@@ -50,4 +50,4 @@ inline std::string Format1(std::string_view text, std::string_view arg) {
     return result;
 }
 
-} // namespace res
+} // namespace framework

@@ -1,17 +1,15 @@
-#include "framework/Profile.h"
-#include "framework/RecentFileList.h"
-
+#include "framework/core/Profile.h"
+#include "tests/support/TestClock.h"
 #include "tests/support/TestFiles.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
@@ -24,10 +22,9 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using testfiles::ReadFile;
 using testfiles::WriteFile;
-
-namespace fs = std::filesystem;
 
 class ProfileTest : public testing::Test {
 protected:
@@ -369,8 +366,8 @@ protected:
 };
 
 TEST_F(ProfilePathTest, IsTheExecutablesNamePlusIniInTheConfigurationFolder) {
-    const std::string exe =
-        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    // The name of this test's own executable, which has no application object of Qt.
+    const std::string exe = "framework_core_tests";
     const std::string home = std::getenv("HOME");
     const struct {
         const char* name;
@@ -444,7 +441,8 @@ TEST_F(ProfilePathTest, AChangeByAnotherWriterIsSeen) {
         WriteFile(ProfilePath(), "[A]\nk=1\n");
         SetModified(ProfilePath(), anHourAgo);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    TestClock clock;
+    clock.AdvanceSeconds(2);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         useFolder(i);
@@ -455,35 +453,50 @@ TEST_F(ProfilePathTest, AChangeByAnotherWriterIsSeen) {
     }
 }
 
-// The recent-file list keeps its paths in the profile: what it writes it must read back.
-class RecentFilePathsTest : public ProfileTest {};
-
-TEST_F(RecentFilePathsTest, PathsReadBackWhole) {
-    const std::string longDay = "/" + std::string(300, 'd') + "/" + std::string(3000, 'e') + ".lpk";
-    const std::vector<std::string> days = {longDay, "/days/monday.lpk ", " /days/tuesday.lpk",
-                                           "\"/days/quoted.lpk\""};
-    CRecentFileList list;
-    for (auto it = days.rbegin(); it != days.rend(); ++it)
-        list.Add(*it);
-    CRecentFileList read;
-    read.ReadList();
-    ASSERT_EQ(read.GetSize(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(read[i], days[size_t(i)]);
+// The bytes this thread has read through read calls so far, as the system counts them.
+std::uint64_t BytesReadByThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:")
+            return value;
+    }
+    return 0;
 }
 
-TEST_F(RecentFilePathsTest, APathTheProfileCannotHoldLeavesTheListAsItWas) {
-    CRecentFileList list;
-    list.Add("/days/a.lpk");
-    list.Add("/days/b.lpk");
-    list.Add("/days/new\nline.lpk");
-    ASSERT_EQ(list.GetSize(), 2);
-    EXPECT_EQ(list[0], "/days/b.lpk");
-    CRecentFileList read;
-    read.ReadList();
-    ASSERT_EQ(read.GetSize(), 2);
-    EXPECT_EQ(read[0], "/days/b.lpk");
-    EXPECT_EQ(read[1], "/days/a.lpk");
+TEST_F(ProfileTest, AVersionIsTrustedOnlyOnceItIsTwoSecondsOld) {
+    // Large enough that reading it shows beside whatever else the thread reads.
+    const std::string content = "[A]\nk=7\n" + std::string(256 * 1024, ';') + "\n";
+    const struct {
+        const char* name;
+        time_t modifiedAhead; // the modification time, ahead of the change
+        time_t clockAhead;    // the clock at the second read, ahead of the change
+        bool readAgain;
+    } cases[] = {
+        {"read in the second it changed", 0, 0, true},
+        {"one second later", 0, 1, true},
+        {"two seconds later", 0, 2, false},
+        {"an hour later", 0, 3600, false},
+        {"its modification time ahead of the clock", 3600, 2, true},
+        {"two seconds after its modification time", 3600, 3602, false},
+    };
+    TestClock clock;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(ProfilePath());
+        WriteFile(ProfilePath(), content);
+        struct stat st;
+        ASSERT_EQ(::stat(ProfilePath().c_str(), &st), 0);
+        if (c.modifiedAhead)
+            SetModified(ProfilePath(), st.st_ctim.tv_sec + c.modifiedAhead);
+        ASSERT_EQ(::stat(ProfilePath().c_str(), &st), 0);
+        clock.Set({st.st_ctim.tv_sec + c.clockAhead, 0});
+        ASSERT_EQ(GetProfileInt("A", "k", 5), 7);
+        const std::uint64_t before = BytesReadByThisThread();
+        ASSERT_EQ(GetProfileInt("A", "k", 5), 7);
+        EXPECT_EQ(BytesReadByThisThread() - before >= content.size(), c.readAgain);
+    }
 }
 
 } // namespace

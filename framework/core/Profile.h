@@ -2,11 +2,11 @@
 
 #include <string>
 
-// The program's one profile (INI) file: the executable's name plus ".INI" (tav.INI)
-// in the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config). Sections and
-// keys are found whatever their case; every write goes to the file at once and leaves
-// other sections, keys and comments as they were. A value reads back as it was written,
-// blanks and all.
+// The program's one profile (INI) file: the running executable's file name without its
+// extension plus ".INI" (prog.INI for /usr/bin/prog), in the user's configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config). Sections and keys are found whatever their case; every
+// write goes to the file at once and leaves other sections, keys and comments as they were.
+// A value reads back as it was written, blanks and all.
 //
 // The file is read again only when it changed. A profile that exists but cannot be read (a
 // folder, a pipe, a file larger than 1 MiB, a read error) reads as empty, and every write

@@ -1,4 +1,4 @@
-#include "framework/CmdTarget.h"
+#include "framework/core/CmdTarget.h"
 
 bool CCmdTarget::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) {
     for (const Entry& e : m_entries) {

@@ -1,4 +1,4 @@
-#include "framework/IniFile.h"
+#include "framework/core/IniFile.h"
 
 #include "framework/core/LeadingInteger.h"
 
@@ -107,7 +107,9 @@ CIniFile::CIniFile(const std::string& text) {
         m_bCrLf = true;
 }
 
-std::optional<size_t> CIniFile::FindSection(const std::string& section) const {
+std::optional<size_t> CIniFile::FindSection(std::string_view section) const {
+    // A header's name is read without the blanks around it, so a name is looked for so too.
+    section = Trim(section);
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const auto name = HeaderName(m_lines[i].text);
         if (name && EqualNoCase(*name, section))
@@ -123,7 +125,8 @@ size_t CIniFile::SectionEnd(size_t header) const {
     return i;
 }
 
-std::optional<size_t> CIniFile::FindKey(size_t header, const std::string& key) const {
+std::optional<size_t> CIniFile::FindKey(size_t header, std::string_view key) const {
+    key = Trim(key);
     const size_t end = SectionEnd(header);
     for (size_t i = header + 1; i < end; ++i) {
         const auto kl = ParseKeyLine(m_lines[i].text);
@@ -155,8 +158,8 @@ bool CIniFile::Set(const std::string& section, const std::string& key, const std
     if (!header) {
         if (!m_lines.empty() && !Trim(Content(m_lines.back().text)).empty())
             m_lines.push_back({cr});
-        m_lines.push_back({"[" + section + "]" + cr});
-        m_lines.push_back({key + "=" + Quote(value) + cr});
+        m_lines.push_back({"[" + std::string(Trim(section)) + "]" + cr});
+        m_lines.push_back({std::string(trimmedKey) + "=" + Quote(value) + cr});
         m_bFinalEol = true;
         return true;
     }
@@ -175,7 +178,7 @@ bool CIniFile::Set(const std::string& section, const std::string& key, const std
     if (at == m_lines.size())
         m_bFinalEol = true;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   {key + "=" + Quote(value) + cr});
+                   {std::string(trimmedKey) + "=" + Quote(value) + cr});
     return true;
 }
 
@@ -190,6 +193,10 @@ bool CIniFile::Remove(const std::string& section, const std::string& key) {
     const auto line = FindKey(*header, key);
     if (!line)
         return false;
+    // Only the file's last line can lack a line end: when it goes, the line before it keeps
+    // the end it had.
+    if (*line + 1 == m_lines.size())
+        m_bFinalEol = true;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
     return true;
 }

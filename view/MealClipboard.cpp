@@ -1,3 +1,0 @@
-#include "view/MealClipboard.h"
-
-CMeal theMealClipboard;

@@ -1,0 +1,7 @@
+#include "view/ProgramState.h"
+
+ProgramState theProgramState;
+
+void ResetProgramState() {
+    theProgramState = ProgramState();
+}
