@@ -1,5 +1,8 @@
 #include "model/PortionFormat.h"
 
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,7 +11,7 @@
 std::string FormatPortion(double x) {
     // A count that is no number (a basis of 0) has no value to show, like a missing value.
     if (!std::isfinite(x))
-        return "NA ";
+        return res::LoadString(IDS_VALUE_NA);
     // Appended to the sign: GCC 12 at -O3 warns falsely (-Wrestrict) for "-" + text,
     // which inserts at the front of the string.
     if (x < 0)

@@ -1,5 +1,7 @@
 #include "model/UserFoodPiece.h"
 
+#include "framework/core/LeadingInteger.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -9,23 +11,17 @@ constexpr char CTRL_Z = '\x1a';
 constexpr std::int32_t MAX_FIELD_VALUE = 32767;
 constexpr std::int32_t DEFAULT_BASIS = 100;
 
-// One value field: blanks and tabs, an optional sign, digits; the rest is ignored.
+// One value field: its leading integer, the rest ignored; a negative one is 0, a larger
+// one than the format holds its largest value.
 std::int32_t ParseField(std::string_view field) {
-    std::size_t i = 0;
-    while (i < field.size() && (field[i] == ' ' || field[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-        negative = field[i] == '-';
-        ++i;
-    }
-    std::int32_t value = 0;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-        // Saturate while reading so that a long run of digits cannot overflow.
-        value = std::min(value * 10 + (field[i] - '0'), MAX_FIELD_VALUE + 1);
-    }
-    if (negative)
+    const LeadingInteger number = ScanLeadingInteger(field);
+    if (number.negative)
         return 0;
+    std::int32_t value = 0;
+    for (const char digit : number.digits) {
+        // Saturate while reading so that a long run of digits cannot overflow.
+        value = std::min(value * 10 + (digit - '0'), MAX_FIELD_VALUE + 1);
+    }
     return std::min(value, MAX_FIELD_VALUE);
 }
 

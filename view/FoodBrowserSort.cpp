@@ -96,9 +96,9 @@ void CFoodBrowser::OnFoodSelChange() {
     // "I &Eat", does what it does at once, and a double click on the food eats it.
     if (!m_pValuePopup)
         m_pValuePopup = new CValuePopup(&m_owner);
-    m_pValuePopup->Show({res::LoadQString(nutrient.nameId) + QLatin1Char(':'),
-                         QString::fromStdString(NutrientValueText(value)) + QLatin1Char(' ') +
-                             res::LoadQString(nutrient.unitAbbrId)},
-                        LeftMiddleOnScreen(m_owner, theProgramState.g_viewLayout.foodList),
-                        PopupAlign::Right);
+    m_pValuePopup->Show(
+        {res::LoadQString(nutrient.nameId) + res::LoadQString(IDS_VALUE_LABEL_SUFFIX),
+         QString::fromStdString(NutrientValueText(value)) + QLatin1Char(' ') +
+             res::LoadQString(nutrient.unitAbbrId)},
+        LeftMiddleOnScreen(m_owner, theProgramState.g_viewLayout.foodList), PopupAlign::Right);
 }

@@ -37,13 +37,13 @@ void AddServingItems(QMenu& menu, std::optional<std::uint16_t> basis) {
 
 void AddOunceItems(QMenu& menu) {
     for (int n = 1; n <= NUM_OUNCE_CHOICES; ++n)
-        AddItem(menu, QString::number(n) + QStringLiteral(" oz."),
+        AddItem(menu, QString::number(n) + res::LoadQString(IDS_OUNCE_SUFFIX),
                 ID_QUICK_OUNCE_FIRST + static_cast<unsigned>(n - 1));
 }
 
 void AddGramItems(QMenu& menu) {
     for (int i = 0; i < NUM_GRAM_CHOICES; ++i)
-        AddItem(menu, QString::number(g_gramChoices[i]) + QStringLiteral(" g"),
+        AddItem(menu, QString::number(g_gramChoices[i]) + res::LoadQString(IDS_GRAM_SUFFIX),
                 ID_QUICK_GRAM_FIRST + static_cast<unsigned>(i));
 }
 

@@ -1,6 +1,7 @@
 #include "framework/core/IniFile.h"
 
-#include <cstdint>
+#include "framework/core/LeadingInteger.h"
+
 #include <string_view>
 
 namespace {
@@ -211,19 +212,5 @@ std::string CIniFile::Text() const {
 }
 
 int ParseProfileInt(const std::string& text) {
-    size_t i = text.find_first_not_of(kBlanks);
-    if (i == std::string::npos)
-        return 0;
-    bool negative = false;
-    if (text[i] == '-' || text[i] == '+') {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Unsigned 16-bit arithmetic wraps the way the old 16-bit conversion did.
-    std::uint16_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(text[i] - '0'));
-    if (negative)
-        value = static_cast<std::uint16_t>(0u - value);
-    return static_cast<std::int16_t>(value);
+    return LeadingInt16(text);
 }

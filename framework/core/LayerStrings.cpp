@@ -7,11 +7,9 @@ namespace framework {
 namespace {
 
 constexpr StringEntry kStrings[] = {
-    // The profile's sections and keys of the recently used files and of the print preview.
+    // The profile's section and keys of the recently used files.
     {IDS_RECENT_SECTION, "Recent File List"},
     {IDS_RECENT_KEY_FORMAT, "File%d"},
-    {IDS_SETTINGS_SECTION, "Settings"},
-    {IDS_PREVIEW_PAGES_KEY, "PreviewPages"},
 
     // Window titles: the main frame's and the manual's window, and its buttons.
     {IDS_FRAME_TITLE_FORMAT, "%1 - %2"},

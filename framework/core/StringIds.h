@@ -8,12 +8,9 @@
 // knows the number; the text is the program's.
 inline constexpr unsigned IDS_APP_TITLE = 57344;
 
-// Profile sections and keys the layer keeps: the recently used files, "File1" to "File4",
-// and the print preview's page count.
+// The profile section and keys the layer keeps the recently used files in, "File1" to "File4".
 inline constexpr unsigned IDS_RECENT_SECTION = 21410;
 inline constexpr unsigned IDS_RECENT_KEY_FORMAT = 21411;
-inline constexpr unsigned IDS_SETTINGS_SECTION = 21412;
-inline constexpr unsigned IDS_PREVIEW_PAGES_KEY = 21413;
 
 // Window titles: the main frame's with the active document, normal and maximised; the
 // manual's window and its buttons.

@@ -152,6 +152,24 @@ TEST(MainFrameTest, AboutRunsTheAboutBox) {
     EXPECT_EQ(s.ui.Calls()[0].title, "About Calvorin Lipomark");
 }
 
+// The day template's names reach the file dialogs: the day files' filter, their extension,
+// the new day's name.
+TEST(MainFrameTest, OpenAndSaveAsAskForDayFiles) {
+    StartedApp s({});
+    s.ui.AnswerOpenFile(std::nullopt).AnswerSaveFile(std::nullopt);
+    RouteCommand(ID_FILE_OPEN);
+    RouteCommand(ID_FILE_SAVE_AS);
+    ASSERT_EQ(s.ui.CallKinds(),
+              (std::vector{FakeModalUi::Kind::OpenFile, FakeModalUi::Kind::SaveFile}));
+    const QStringList filters{"Calvorin (*.lpk)", "All Files (*.*)"};
+    EXPECT_EQ(s.ui.Calls()[0].title, "File Open");
+    EXPECT_EQ(s.ui.Calls()[0].filters, filters);
+    EXPECT_EQ(s.ui.Calls()[1].title, "File Save As");
+    EXPECT_EQ(s.ui.Calls()[1].filters, filters);
+    EXPECT_EQ(s.ui.Calls()[1].defaultSuffix, "lpk");
+    EXPECT_EQ(s.ui.Calls()[1].initialPath, "CV1.lpk");
+}
+
 TEST(MainFrameTest, PrintSetupRunsThePrinterSetupDialog) {
     StartedApp s({"-e"});
     s.ui.AnswerPrintSetup(true);

@@ -9,6 +9,7 @@
 #include "framework/core/Profile.h"
 #include "model/Nutrients.h"
 #include "res/ResourceIds.h"
+#include "tests/support/TestFiles.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -17,17 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Closes the chart with OK on the nutrient at index.
 void ChooseChartNutrient(FakeModalUi& ui, int index) {
@@ -58,20 +50,20 @@ TEST(ProfileFileTest, EverySettingIsWrittenUnderItsSectionAndKey) {
     ASSERT_TRUE(RouteCommand(ID_OPTIONS_SCREEN_COLOR));
     ChooseChartNutrient(s.ui, NUT_WEIGHT);
 
-    EXPECT_EQ(FileText(ProfilePath()), "[Color]\n"
-                                       "View HW=0\n"
-                                       "View LW=-1\n"
-                                       "\n"
-                                       "[Options]\n"
-                                       "Left Button QInput=1\n"
-                                       "Right Button=2\n"
-                                       "\n"
-                                       "[Chartivo]\n"
-                                       "Nutrient=0\n"
-                                       "\n"
-                                       "[Recent File List]\n"
-                                       "File1=" +
-                                           day + "\n");
+    EXPECT_EQ(testfiles::ReadFile(ProfilePath()), "[Color]\n"
+                                                  "View HW=0\n"
+                                                  "View LW=-1\n"
+                                                  "\n"
+                                                  "[Options]\n"
+                                                  "Left Button QInput=1\n"
+                                                  "Right Button=2\n"
+                                                  "\n"
+                                                  "[Chartivo]\n"
+                                                  "Nutrient=0\n"
+                                                  "\n"
+                                                  "[Recent File List]\n"
+                                                  "File1=" +
+                                                      day + "\n");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/core/Document.h"
 #include "framework/core/Profile.h"
+#include "tests/support/TestFiles.h"
 #include "view/ProgramState.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -56,6 +56,6 @@ std::vector<std::string> StartedApp::Titles() const {
 
 std::string DayFile(const std::string& name, const std::string& bytes) {
     const std::string path = std::filesystem::current_path().string() + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    testfiles::WriteFile(path, bytes);
     return path;
 }

@@ -1,9 +1,15 @@
 #include "app/SystemInfo.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -88,10 +94,34 @@ TEST(SystemQueries, AnswerOnThisMachine) {
     EXPECT_TRUE(AvailableMemoryBytes().has_value());
     EXPECT_TRUE(FreeDiskBytes(".").has_value());
     EXPECT_EQ(FreeDiskBytes("/no/such/folder/anywhere"), std::nullopt);
-#if defined(__x86_64__)
-    // Every x86-64 processor has its floating-point unit.
-    EXPECT_TRUE(HasMathCoprocessor());
-#endif
+}
+
+// The words of the first line of text that starts with `key` and a colon, after the colon;
+// nullopt when no line does.
+std::optional<std::set<std::string>> WordsOfLine(const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos || !line.starts_with(key) ||
+            line.find_first_not_of(" \t", key.size()) != colon)
+            continue;
+        std::istringstream words(line.substr(colon + 1));
+        return std::set<std::string>{std::istream_iterator<std::string>(words), {}};
+    }
+    return std::nullopt;
+}
+
+// The processor's own report, as the kernel read it: the x86 "flags" name its on-chip
+// floating-point unit "fpu", ARM's "Features" theirs "fp" or "vfp". The About box says what
+// the processor says.
+TEST(SystemQueries, TheMathCoprocessorIsTheOneTheKernelSeesInTheProcessor) {
+    const std::string cpuinfo = testfiles::ReadFile("/proc/cpuinfo");
+    if (const auto flags = WordsOfLine(cpuinfo, "flags"))
+        EXPECT_EQ(HasMathCoprocessor(), flags->contains("fpu"));
+    else if (const auto features = WordsOfLine(cpuinfo, "Features"))
+        EXPECT_EQ(HasMathCoprocessor(), features->contains("fp") || features->contains("vfp"));
+    else
+        GTEST_SKIP() << "the kernel names no features of this processor";
 }
 
 } // namespace

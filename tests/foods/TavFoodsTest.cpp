@@ -3,8 +3,8 @@
 
 #include "model/UserFoodFile.h"
 #include "tests/model/NutrientValues.h"
-#include "tests/model/TestFiles.h"
 #include "tests/report/ReportRun.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using testfiles::ReadFile;
 
 namespace fs = std::filesystem;
 
@@ -52,7 +54,7 @@ std::vector<std::string> Names(const std::string& path) {
 }
 
 // Each test in a folder of its own holding a copy of the data set as "data".
-class TavFoods : public modeltest::FolderTest {
+class TavFoods : public testfiles::FolderTest {
 protected:
     void SetUp() override {
         FolderTest::SetUp();
@@ -93,7 +95,7 @@ TEST_F(TavFoods, ColumnsAreFoundByTheirNames) {
     std::string shuffled = "\"publication_date\",\"extra\",\"description\",\"food_category_id\","
                            "\"data_type\",\"fdc_id\"\n";
     shuffled += "\"2019\",\"x\",\"Trout, smoked\",\"15\",\"sr_legacy_food\",\"171705\"\n";
-    modeltest::WriteFile("data/food.csv", shuffled);
+    testfiles::WriteFile("data/food.csv", shuffled);
     const RunResult run = RunFoods({"import", "data", "--file", "userfood.txt"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadFile("userfood.txt"), "\"Trout, smoked\",100,811,514,3,215\n");
@@ -138,7 +140,7 @@ TEST_F(TavFoods, FilterThatMatchesNothingWritesNothing) {
 TEST_F(TavFoods, FoodsAreAddedAfterTheLastEntryAndOldOnesKeepTheirNumbers) {
     // The last line has no line end, and a blank line is an entry too.
     const std::string old = "\"Oat bran\",100,64,12\n\n\"Trout, smoked\",150,66,11,10,58";
-    modeltest::WriteFile("userfood.txt", old);
+    testfiles::WriteFile("userfood.txt", old);
     const RunResult run =
         RunFoods({"import", "data", "--match", "salted", "--file", "userfood.txt"});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -171,7 +173,7 @@ TEST_F(TavFoods, FailedWriteLeavesTheOldFileAsItWas) {
     std::string old;
     for (int i = 0; i < 40; ++i)
         old += "\"Oat bran " + std::to_string(i) + "\",100,64,12\n";
-    modeltest::WriteFile("userfood.txt", old);
+    testfiles::WriteFile("userfood.txt", old);
     // No file the import writes may grow past 512 bytes: the messages fit, the new file
     // does not.
     const RunResult run =
@@ -297,14 +299,14 @@ TEST_F(TavFoods, BadInputIsNamedAndChangesNothing) {
         SCOPED_TRACE(c.name);
         fs::remove_all("data");
         fs::copy(kFixture, "data", fs::copy_options::recursive);
-        modeltest::WriteFile("userfood.txt", old);
+        testfiles::WriteFile("userfood.txt", old);
         if (c.file.starts_with('-')) {
             fs::remove("data/" + c.file.substr(1));
         } else if (c.file.starts_with('/')) {
             fs::remove("data" + c.file);
             fs::create_directory("data" + c.file);
         } else if (!c.file.empty()) {
-            modeltest::WriteFile("data/" + c.file, c.bytes);
+            testfiles::WriteFile("data/" + c.file, c.bytes);
         }
         std::vector<std::string> args = {"import", "--file", "userfood.txt"};
         args.insert(args.end(), c.options.begin(), c.options.end());
@@ -336,7 +338,7 @@ TEST_F(TavFoods, UnusablePersonalFoodFileChangesNothing) {
 TEST_F(TavFoods, RefusesToGoPastTheFoodsADayCanName) {
     // 65,301 entries are the most; the fixture adds 8.
     const std::string almostFull(65301 - 7, '\n');
-    modeltest::WriteFile("userfood.txt", almostFull);
+    testfiles::WriteFile("userfood.txt", almostFull);
     const RunResult run = RunFoods({"import", "data", "--file", "userfood.txt"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
@@ -345,7 +347,7 @@ TEST_F(TavFoods, RefusesToGoPastTheFoodsADayCanName) {
                        "Choose fewer with --match or --category.\n");
     EXPECT_EQ(ReadFile("userfood.txt"), almostFull);
 
-    modeltest::WriteFile("userfood.txt", std::string(65301 - 8, '\n'));
+    testfiles::WriteFile("userfood.txt", std::string(65301 - 8, '\n'));
     const RunResult fits = RunFoods({"import", "data", "--file", "userfood.txt"});
     EXPECT_EQ(fits.status, 0) << fits.err;
     EXPECT_EQ(fits.out, "Added 8 foods to userfood.txt, numbers 65527 to 65534.\n");
@@ -371,7 +373,7 @@ TEST_F(TavFoods, WithoutFileTheImportGoesWhereTheProgramsLook) {
     EXPECT_NE(report.out.find("\n234,,\"Butter, salted\",100,811,514,3,215\n"), std::string::npos);
 
     // ... and the current folder's where there is one, for reading and adding alike.
-    modeltest::WriteFile("userfood.txt", "\"Oat bran\",100,64,12\n");
+    testfiles::WriteFile("userfood.txt", "\"Oat bran\",100,64,12\n");
     const RunResult local = RunFoods({"import", "data", "--match", "water"}, env);
     EXPECT_EQ(local.out, "Added 1 food to " + here + "/userfood.txt, number 235.\n");
     EXPECT_EQ(Names(made), std::vector<std::string>{"Butter, salted"});

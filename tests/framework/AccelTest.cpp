@@ -16,7 +16,7 @@ constexpr Accelerator kKeys[] = {
     {"F4", ID_FILE_CLOSE},
 };
 
-// A day open, its edit field focused holding "abc", all of it selected, and "zzz" on the
+// A note open, its edit field focused holding "abc", all of it selected, and "zzz" on the
 // clipboard.
 class AccelTest : public testing::Test {
 protected:
@@ -53,11 +53,11 @@ TEST_F(AccelTest, OtherKeysStillReachTheEditField) {
     EXPECT_EQ(edit->text(), "x");
 }
 
-TEST_F(AccelTest, F4ClosesTheActiveDay) {
+TEST_F(AccelTest, F4ClosesTheActiveDocument) {
     h.app.OpenDocumentFile({});
-    ASSERT_EQ(h.Titles(), (std::vector<std::string>{"CV1", "CV2"}));
+    ASSERT_EQ(h.Titles(), (std::vector<std::string>{"Note1", "Note2"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-    EXPECT_EQ(h.Titles(), std::vector<std::string>{"CV1"});
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"Note1"});
 }
 
 } // namespace

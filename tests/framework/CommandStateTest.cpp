@@ -76,8 +76,8 @@ TEST_F(CommandStateTest, TheToolbarItemIsCheckedWhileTheToolbarShows) {
     EXPECT_TRUE(item->isChecked());
 }
 
-TEST_F(CommandStateTest, StatesFollowTheActiveDay) {
-    // Save is the day's: enabled while a day is open, disabled once none is.
+TEST_F(CommandStateTest, StatesFollowTheActiveDocument) {
+    // Save is the document's: enabled while one is open, disabled once none is.
     QAction* save = h.frame->GetCommandAction(ID_FILE_SAVE);
     h.app.OpenDocumentFile({});
     QCoreApplication::processEvents();

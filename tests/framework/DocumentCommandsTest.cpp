@@ -3,9 +3,9 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/core/CommandIds.h"
 #include "framework/core/Profile.h"
-#include "model/TavDoc.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -19,17 +19,15 @@
 
 namespace {
 
+using testfiles::ReadFile;
+using testfiles::WriteFile;
+
 namespace fs = std::filesystem;
 
 const std::string kNotFound =
     "\nCannot find this file.\nPlease verify that the correct path and file name are given.";
-const std::string kEmptyDay(12, '\0');
-// BREAKFAST holds one entry, the other meals none.
-const std::string kOneEntry = std::string("\x01\x00", 2) +
-                              std::string("\xff\xff\x00\x00\x05\x00"
-                                          "CFood",
-                                          11) +
-                              std::string("\x35\x00\x96\x00", 4) + std::string(10, '\0');
+const std::string kEmptyNote = CNoteDocument::FileBytes("");
+const std::string kOneLine = CNoteDocument::FileBytes("Buy bread.\n");
 
 class DocumentCommandsTest : public testing::Test {
 protected:
@@ -46,30 +44,30 @@ protected:
     std::string dir;
 };
 
-TEST_F(DocumentCommandsTest, NewDaysAreNumberedOnAcrossTheRun) {
+TEST_F(DocumentCommandsTest, NewDocumentsAreNumberedOnAcrossTheRun) {
     h.app.OpenDocumentFile({});
     h.app.OpenDocumentFile({});
-    EXPECT_EQ(h.Titles(), (std::vector<std::string>{"CV1", "CV2"}));
+    EXPECT_EQ(h.Titles(), (std::vector<std::string>{"Note1", "Note2"}));
     RouteCommand(ID_FILE_CLOSE);
     RouteCommand(ID_FILE_CLOSE);
     h.app.OpenDocumentFile({});
-    EXPECT_EQ(h.Titles(), std::vector<std::string>{"CV3"});
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"Note3"});
 }
 
-TEST_F(DocumentCommandsTest, TheFirstDayWindowIsMaximised) {
+TEST_F(DocumentCommandsTest, TheFirstDocumentWindowIsMaximised) {
     h.app.OpenDocumentFile({});
     EXPECT_TRUE(h.frame->MDIGetActive()->isMaximized());
 }
 
-TEST_F(DocumentCommandsTest, OpenAsksForAFileWithTheDayFilters) {
-    WriteFile(Path("monday.lpk"), kEmptyDay);
+TEST_F(DocumentCommandsTest, OpenAsksForAFileWithTheNoteFilters) {
+    WriteFile(Path("monday.note"), kEmptyNote);
     FakeModalUi ui;
-    ui.AnswerOpenFile(QString::fromStdString(Path("monday.lpk")));
+    ui.AnswerOpenFile(QString::fromStdString(Path("monday.note")));
     RouteCommand(ID_FILE_OPEN);
     ASSERT_EQ(ui.Calls().size(), 1u);
     EXPECT_EQ(ui.Calls()[0].title, "File Open");
-    EXPECT_EQ(ui.Calls()[0].filters, (QStringList{"Calvorin (*.lpk)", "All Files (*.*)"}));
-    EXPECT_EQ(h.Titles(), std::vector<std::string>{"monday.lpk"});
+    EXPECT_EQ(ui.Calls()[0].filters, (QStringList{"Notes (*.note)", "All Files (*.*)"}));
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"monday.note"});
     EXPECT_FALSE(h.ActiveDoc()->IsModified());
 }
 
@@ -81,20 +79,20 @@ struct FailureCase {
 
 TEST_F(DocumentCommandsTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoWindow) {
     const FailureCase cases[] = {
-        {"missing folder", [](const std::string& d) { return d + "/missing/day.lpk"; },
+        {"missing folder", [](const std::string& d) { return d + "/missing/a.note"; },
          [](const std::string& p) { return p + kNotFound; }},
         {"folder in place of the file",
          [](const std::string& d) {
-             fs::create_directories(d + "/folder.lpk");
-             return d + "/folder.lpk";
+             fs::create_directories(d + "/folder.note");
+             return d + "/folder.note";
          },
          [](const std::string& p) {
              return "Unable to read from " + p + ", it is opened by someone else.";
          }},
-        {"not a day file",
+        {"not a note file",
          [](const std::string& d) {
-             WriteFile(d + "/notes.lpk", "These are not meals.\n");
-             return d + "/notes.lpk";
+             WriteFile(d + "/notes.note", "These are not notes.\n");
+             return d + "/notes.note";
          },
          [](const std::string&) { return std::string("Unexpected file format."); }},
     };
@@ -111,58 +109,60 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoWindow)
 }
 
 TEST_F(DocumentCommandsTest, ARelativePathIsOpenedAndNamedInFull) {
-    WriteFile(Path("tuesday.lpk"), kEmptyDay);
-    ASSERT_NE(h.app.OpenDocumentFile("./tuesday.lpk"), nullptr);
-    EXPECT_EQ(h.ActiveDoc()->GetPathName(), Path("tuesday.lpk"));
+    WriteFile(Path("tuesday.note"), kEmptyNote);
+    ASSERT_NE(h.app.OpenDocumentFile("./tuesday.note"), nullptr);
+    EXPECT_EQ(h.ActiveDoc()->GetPathName(), Path("tuesday.note"));
 }
 
-TEST_F(DocumentCommandsTest, ADayThatIsOpenAlreadyIsActivatedNotOpenedTwice) {
-    WriteFile(Path("monday.lpk"), kEmptyDay);
-    CDocument* first = h.app.OpenDocumentFile(Path("monday.lpk"));
+TEST_F(DocumentCommandsTest, ADocumentThatIsOpenAlreadyIsActivatedNotOpenedTwice) {
+    WriteFile(Path("monday.note"), kEmptyNote);
+    CDocument* first = h.app.OpenDocumentFile(Path("monday.note"));
     h.app.OpenDocumentFile({});
-    ASSERT_EQ(h.ActiveDoc()->GetTitle(), "CV1");
+    ASSERT_EQ(h.ActiveDoc()->GetTitle(), "Note1");
     for (const std::string& spelling :
-         {Path("monday.lpk"), dir + "/./monday.lpk", std::string("monday.lpk")}) {
+         {Path("monday.note"), dir + "/./monday.note", std::string("monday.note")}) {
         SCOPED_TRACE(spelling);
         h.app.OpenDocumentFile({});
         EXPECT_EQ(h.app.OpenDocumentFile(spelling), first);
         EXPECT_EQ(h.ActiveDoc(), first);
     }
-    EXPECT_EQ(h.Titles(), (std::vector<std::string>{"monday.lpk", "CV1", "CV2", "CV3", "CV4"}));
+    EXPECT_EQ(h.Titles(),
+              (std::vector<std::string>{"monday.note", "Note1", "Note2", "Note3", "Note4"}));
 }
 
-TEST_F(DocumentCommandsTest, SaveAsAsksForAPathAndNamesTheDayAfterIt) {
+TEST_F(DocumentCommandsTest, SaveAsAsksForAPathAndNamesTheDocumentAfterIt) {
     h.app.OpenDocumentFile({});
     h.ActiveDoc()->SetModifiedFlag();
     FakeModalUi ui;
-    ui.AnswerSaveFile(QString::fromStdString(Path("wednesday.lpk")));
+    ui.AnswerSaveFile(QString::fromStdString(Path("wednesday.note")));
     RouteCommand(ID_FILE_SAVE);
     ASSERT_EQ(ui.Calls().size(), 1u);
     EXPECT_EQ(ui.Calls()[0].title, "File Save As");
-    EXPECT_EQ(ui.Calls()[0].filters, (QStringList{"Calvorin (*.lpk)", "All Files (*.*)"}));
-    EXPECT_EQ(ui.Calls()[0].defaultSuffix, "lpk");
-    EXPECT_EQ(ui.Calls()[0].initialPath, "CV1.lpk");
-    EXPECT_EQ(ReadFile(Path("wednesday.lpk")), kEmptyDay);
-    EXPECT_EQ(h.ActiveDoc()->GetTitle(), "wednesday.lpk");
-    EXPECT_EQ(h.frame->MDIGetActive()->windowTitle(), "wednesday.lpk");
+    EXPECT_EQ(ui.Calls()[0].filters, (QStringList{"Notes (*.note)", "All Files (*.*)"}));
+    EXPECT_EQ(ui.Calls()[0].defaultSuffix, "note");
+    EXPECT_EQ(ui.Calls()[0].initialPath, "Note1.note");
+    EXPECT_EQ(ReadFile(Path("wednesday.note")), kEmptyNote);
+    EXPECT_EQ(h.ActiveDoc()->GetTitle(), "wednesday.note");
+    EXPECT_EQ(h.frame->MDIGetActive()->windowTitle(), "wednesday.note");
     EXPECT_FALSE(h.ActiveDoc()->IsModified());
-    EXPECT_EQ(h.app.GetRecentFileList()[0], Path("wednesday.lpk"));
+    EXPECT_EQ(h.app.GetRecentFileList()[0], Path("wednesday.note"));
 }
 
-TEST_F(DocumentCommandsTest, SaveOfANamedDayWritesItsFileWithoutAsking) {
-    WriteFile(Path("thursday.lpk"), kOneEntry);
-    h.app.OpenDocumentFile(Path("thursday.lpk"));
-    h.ActiveDoc()->Apply(dayedit::ClearMeal{0});
+TEST_F(DocumentCommandsTest, SaveOfANamedDocumentWritesItsFileWithoutAsking) {
+    WriteFile(Path("thursday.note"), kOneLine);
+    h.app.OpenDocumentFile(Path("thursday.note"));
+    h.ActiveDoc()->m_text.clear();
+    h.ActiveDoc()->SetModifiedFlag();
     FakeModalUi ui;
     RouteCommand(ID_FILE_SAVE);
-    EXPECT_EQ(ReadFile(Path("thursday.lpk")), kEmptyDay);
+    EXPECT_EQ(ReadFile(Path("thursday.note")), kEmptyNote);
     EXPECT_FALSE(h.ActiveDoc()->IsModified());
 }
 
-// A file name is bytes; as text (UTF-8) this one would become "caf\xef\xbf\xbd.lpk".
-TEST_F(DocumentCommandsTest, ADayWhoseNameIsNoTextOpensAndSavesUnderItsOwnName) {
-    const std::string path = Path("caf\xe9.lpk");
-    const std::string wrongName = Path("caf\xef\xbf\xbd.lpk");
+// A file name is bytes; as text (UTF-8) this one would become "caf\xef\xbf\xbd.note".
+TEST_F(DocumentCommandsTest, ADocumentWhoseNameIsNoTextOpensAndSavesUnderItsOwnName) {
+    const std::string path = Path("caf\xe9.note");
+    const std::string wrongName = Path("caf\xef\xbf\xbd.note");
     const struct {
         const char* name;
         std::function<void()> open;
@@ -189,23 +189,24 @@ TEST_F(DocumentCommandsTest, ADayWhoseNameIsNoTextOpensAndSavesUnderItsOwnName) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(path, kOneEntry);
+        WriteFile(path, kOneLine);
         FakeModalUi ui;
         c.open();
-        ASSERT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.lpk"});
+        ASSERT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.note"});
         EXPECT_EQ(h.ActiveDoc()->GetPathName(), path);
 
-        h.ActiveDoc()->Apply(dayedit::ClearMeal{0});
+        h.ActiveDoc()->m_text.clear();
+        h.ActiveDoc()->SetModifiedFlag();
         RouteCommand(ID_FILE_SAVE);
-        EXPECT_EQ(ReadFile(path), kEmptyDay);
+        EXPECT_EQ(ReadFile(path), kEmptyNote);
 
         // Save As proposes the name as text; taking it saves to the same file.
-        WriteFile(path, kOneEntry);
+        WriteFile(path, kOneLine);
         ui.AnswerSaveFile(QString::fromStdString(path));
         RouteCommand(ID_FILE_SAVE_AS);
         ASSERT_EQ(ui.Calls().size(), 1u);
         EXPECT_EQ(ui.Calls()[0].initialPath, QString::fromStdString(path));
-        EXPECT_EQ(ReadFile(path), kEmptyDay);
+        EXPECT_EQ(ReadFile(path), kEmptyNote);
         EXPECT_EQ(h.ActiveDoc()->GetPathName(), path);
         EXPECT_FALSE(fs::exists(wrongName));
         RouteCommand(ID_FILE_CLOSE);
@@ -213,26 +214,26 @@ TEST_F(DocumentCommandsTest, ADayWhoseNameIsNoTextOpensAndSavesUnderItsOwnName) 
     }
 }
 
-TEST_F(DocumentCommandsTest, SaveAsKeepsTheBytesOfTheDaysFolder) {
+TEST_F(DocumentCommandsTest, SaveAsKeepsTheBytesOfTheDocumentsFolder) {
     const std::string folder = Path("d\xe9j\xe0");
     fs::create_directories(folder);
-    WriteFile(folder + "/a.lpk", kEmptyDay);
-    h.app.OpenDocumentFile(folder + "/a.lpk");
+    WriteFile(folder + "/a.note", kEmptyNote);
+    h.app.OpenDocumentFile(folder + "/a.note");
     FakeModalUi ui;
-    ui.AnswerSaveFile(QString::fromStdString(folder + "/b.lpk"));
+    ui.AnswerSaveFile(QString::fromStdString(folder + "/b.note"));
     RouteCommand(ID_FILE_SAVE_AS);
-    EXPECT_EQ(ReadFile(folder + "/b.lpk"), kEmptyDay);
-    EXPECT_EQ(h.ActiveDoc()->GetPathName(), folder + "/b.lpk");
+    EXPECT_EQ(ReadFile(folder + "/b.note"), kEmptyNote);
+    EXPECT_EQ(h.ActiveDoc()->GetPathName(), folder + "/b.note");
 }
 
-TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndKeepsTheDayOpenAndModified) {
+TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndKeepsTheDocumentOpenAndModified) {
     const FailureCase cases[] = {
-        {"missing folder", [](const std::string& d) { return d + "/missing/day.lpk"; },
+        {"missing folder", [](const std::string& d) { return d + "/missing/a.note"; },
          [](const std::string& p) { return p + kNotFound; }},
         {"folder in place of the file",
          [](const std::string& d) {
-             fs::create_directories(d + "/folder.lpk");
-             return d + "/folder.lpk";
+             fs::create_directories(d + "/folder.note");
+             return d + "/folder.note";
          },
          [](const std::string& p) {
              return "Unable to write to " + p + ", it is read-only or opened by someone else.";
@@ -251,7 +252,7 @@ TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndKeepsTheDayOpenAndModified)
         ASSERT_EQ(ui.Calls().size(), 2u);
         EXPECT_EQ(ui.Calls()[1].text.toStdString(), c.message(path));
         EXPECT_EQ(ui.Calls()[1].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(h.Titles(), std::vector<std::string>{"CV1"});
+        EXPECT_EQ(h.Titles(), std::vector<std::string>{"Note1"});
         EXPECT_TRUE(h.ActiveDoc()->IsModified());
         EXPECT_EQ(h.ActiveDoc()->GetPathName(), "");
         EXPECT_EQ(h.app.GetRecentFileList().GetSize(), 0);
@@ -260,19 +261,19 @@ TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndKeepsTheDayOpenAndModified)
 
 struct CloseCase {
     const char* name;
-    bool named;                    // the day has a file already
+    bool named;                    // the document has a file already
     MsgResult answer;              // to "Save Changes to ...?"
     std::optional<QString> saveAs; // the Save As answer, when it is asked
     bool closed;
-    bool written; // the day's file holds the day afterwards
+    bool written; // the document's file holds the document afterwards
 };
 
-TEST_F(DocumentCommandsTest, ClosingAModifiedDayAsksWhetherToSaveIt) {
-    const QString target = QString::fromStdString(Path("friday.lpk"));
-    const QString unwritable = QString::fromStdString(Path("missing/friday.lpk"));
+TEST_F(DocumentCommandsTest, ClosingAModifiedDocumentAsksWhetherToSaveIt) {
+    const QString target = QString::fromStdString(Path("friday.note"));
+    const QString unwritable = QString::fromStdString(Path("missing/friday.note"));
     const CloseCase cases[] = {
-        {"yes saves a named day and closes", true, MsgResult::Yes, std::nullopt, true, true},
-        {"yes asks for a path for a new day", false, MsgResult::Yes, target, true, true},
+        {"yes saves a named document and closes", true, MsgResult::Yes, std::nullopt, true, true},
+        {"yes asks for a path for a new document", false, MsgResult::Yes, target, true, true},
         {"yes then cancelled path keeps it open", false, MsgResult::Yes, std::optional<QString>(),
          false, false},
         {"yes then a failed save keeps it open", false, MsgResult::Yes, unwritable, false, false},
@@ -281,16 +282,16 @@ TEST_F(DocumentCommandsTest, ClosingAModifiedDayAsksWhetherToSaveIt) {
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(Path("friday.lpk"));
+        fs::remove(Path("friday.note"));
         if (c.named) {
-            WriteFile(Path("friday.lpk"), kEmptyDay);
-            h.app.OpenDocumentFile(Path("friday.lpk"));
-            fs::remove(Path("friday.lpk"));
+            WriteFile(Path("friday.note"), kEmptyNote);
+            h.app.OpenDocumentFile(Path("friday.note"));
+            fs::remove(Path("friday.note"));
         } else {
             h.app.OpenDocumentFile({});
         }
         h.ActiveDoc()->SetModifiedFlag();
-        const std::string shown = c.named ? Path("friday.lpk") : "Untitled";
+        const std::string shown = c.named ? Path("friday.note") : "Untitled";
         FakeModalUi ui;
         ui.AnswerMessageBox(c.answer);
         const bool asksPath = !c.named && c.answer == MsgResult::Yes;
@@ -304,7 +305,7 @@ TEST_F(DocumentCommandsTest, ClosingAModifiedDayAsksWhetherToSaveIt) {
         EXPECT_EQ(ui.Calls()[0].text.toStdString(), "Save Changes to " + shown + "?");
         EXPECT_EQ(ui.Calls()[0].buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(h.frame->GetChildren().isEmpty(), c.closed);
-        EXPECT_EQ(fs::exists(Path("friday.lpk")), c.written);
+        EXPECT_EQ(fs::exists(Path("friday.note")), c.written);
         if (!c.closed) {
             EXPECT_TRUE(h.ActiveDoc()->IsModified());
             h.ActiveDoc()->SetModifiedFlag(false);
@@ -315,14 +316,14 @@ TEST_F(DocumentCommandsTest, ClosingAModifiedDayAsksWhetherToSaveIt) {
     }
 }
 
-TEST_F(DocumentCommandsTest, ClosingAnUnmodifiedDayAsksNothing) {
+TEST_F(DocumentCommandsTest, ClosingAnUnmodifiedDocumentAsksNothing) {
     h.app.OpenDocumentFile({});
     FakeModalUi ui;
     RouteCommand(ID_FILE_CLOSE);
     EXPECT_TRUE(h.frame->GetChildren().isEmpty());
 }
 
-TEST_F(DocumentCommandsTest, ClosingTheFrameAsksForEachModifiedDayInTurnUntilCancel) {
+TEST_F(DocumentCommandsTest, ClosingTheFrameAsksForEachModifiedDocumentInTurnUntilCancel) {
     h.app.OpenDocumentFile({});
     h.ActiveDoc()->SetModifiedFlag();
     h.app.OpenDocumentFile({});
@@ -332,18 +333,18 @@ TEST_F(DocumentCommandsTest, ClosingTheFrameAsksForEachModifiedDayInTurnUntilCan
     ui.AnswerMessageBox(MsgResult::No).AnswerMessageBox(MsgResult::Cancel);
     EXPECT_FALSE(h.frame->close());
     EXPECT_EQ(ui.Calls().size(), 2u);
-    EXPECT_EQ(h.Titles(), (std::vector<std::string>{"CV1", "CV2", "CV3"}));
+    EXPECT_EQ(h.Titles(), (std::vector<std::string>{"Note1", "Note2", "Note3"}));
     ui.AnswerMessageBox(MsgResult::No).AnswerMessageBox(MsgResult::No);
     EXPECT_TRUE(h.frame->close());
 }
 
-TEST_F(DocumentCommandsTest, TheCloseBoxOfADayAsksLikeFileClose) {
+TEST_F(DocumentCommandsTest, TheCloseBoxOfADocumentAsksLikeFileClose) {
     h.app.OpenDocumentFile({});
     h.ActiveDoc()->SetModifiedFlag();
     FakeModalUi ui;
     ui.AnswerMessageBox(MsgResult::Cancel);
     EXPECT_FALSE(h.frame->MDIGetActive()->close());
-    EXPECT_EQ(h.Titles(), std::vector<std::string>{"CV1"});
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"Note1"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeModalUi.h"
 #include "tests/support/FakePrintSpooler.h"
+#include "tests/support/TestFiles.h"
 
 #include "framework/PrintInfo.h"
 #include "framework/PrintLoop.h"
@@ -24,8 +25,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +32,9 @@
 #include <sys/resource.h>
 
 namespace {
+
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 // The visible cancel dialog of a running job, or null.
 QWidget* PrintingDialog() {
@@ -102,22 +104,13 @@ int PdfPages(const QString& path) {
     return pages.isEmpty() ? -1 : pages.toInt();
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // The pages a spooler took, as a file pdfinfo can read.
 QString Saved(const FakePrintSpooler::Job& job, const QString& path) {
-    WriteAll(path.toStdString(), std::string(job.pdf.begin(), job.pdf.end()));
+    WriteFile(path.toStdString(), job.pdf);
     return path;
 }
 
-// A document with a title, as a day opened from its file has.
+// A document with a title, as one opened from its file has.
 class CTitledDocument : public CDocument {
 public:
     explicit CTitledDocument(const std::string& path) { SetPathName(path); }
@@ -278,7 +271,7 @@ TEST(PrintLoop, AJobReachesItsFileOnlyWhenItEndedWell) {
         SCOPED_TRACE(c.name);
         const std::string old = "%PDF an old printout";
         if (c.target == "old.pdf")
-            WriteAll(c.target, old);
+            WriteFile(c.target, old);
         if (c.target == "/dev/full" && !std::filesystem::exists(c.target))
             continue;
         const QString target = QString::fromStdString(c.target);
@@ -299,7 +292,7 @@ TEST(PrintLoop, AJobReachesItsFileOnlyWhenItEndedWell) {
         if (c.pdfPages >= 0) {
             EXPECT_EQ(PdfPages(target), c.pdfPages);
         } else if (c.target == "old.pdf") {
-            EXPECT_EQ(ReadAll(c.target), old);
+            EXPECT_EQ(ReadFile(c.target), old);
         }
         EXPECT_FALSE(QFile::exists(QStringLiteral("no-such-folder")));
         // The printer goes on printing into the file chosen for it.
@@ -312,7 +305,7 @@ TEST(PrintLoop, AJobReachesItsFileOnlyWhenItEndedWell) {
 // never reach the file: the job ends with the save message and the old file stays whole.
 TEST(PrintLoop, PagesCutShortInMemoryLeaveTheOldFileWhole) {
     const std::string old = "%PDF an old printout";
-    WriteAll("old.pdf", old);
+    WriteFile("old.pdf", old);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(QStringLiteral("old.pdf"));
     FakeModalUi ui;
@@ -330,7 +323,7 @@ TEST(PrintLoop, PagesCutShortInMemoryLeaveTheOldFileWhole) {
     EXPECT_EQ(view.calls.back(), "EndPrinting");
     EXPECT_EQ(ui.MessageTexts(), std::vector<QString>{QStringLiteral(
                                      "An unexpected error occured while writing old.pdf.")});
-    EXPECT_EQ(ReadAll("old.pdf"), old);
+    EXPECT_EQ(ReadFile("old.pdf"), old);
 }
 
 // A job for a printer's queue goes to the print service once it ended well, named after the

@@ -3,6 +3,7 @@
 #include "framework/core/StringIds.h"
 
 #include "tests/framework/TestHarness.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +33,8 @@
 
 namespace {
 
+using testfiles::WriteFile;
+
 // Runs act on the modal dialog as soon as it shows; a dialog that does not show within
 // five seconds fails the test and every open dialog is closed, so that nothing hangs.
 void WhenModalShows(std::function<void(QWidget*)> act) {
@@ -55,7 +58,10 @@ void WhenModalShows(std::function<void(QWidget*)> act) {
     timer->start(10);
 }
 
-class QtModalUiTest : public testing::Test {
+// In a folder of each test's own, so that the file dialogs list only the test's own files:
+// a file another test left under the name typed would make the save dialog ask whether to
+// replace it.
+class QtModalUiTest : public testfiles::FolderTest {
 protected:
     QtModalUiTest() { h.app.SetDialogBkColor(Qt::white, QColor(0, 0, 255)); }
     FrameHarness h;
@@ -79,7 +85,7 @@ TEST_F(QtModalUiTest, AMessageBoxHasTheProgramsTitleIconAndOkButton) {
     EXPECT_EQ(
         ui.MessageBox(nullptr, "Unexpected file format.", MsgIcon::Exclamation, MsgButtons::Ok),
         MsgResult::Ok);
-    EXPECT_EQ(title, "Calvorin Lipomark");
+    EXPECT_EQ(title, kTestProgramTitle);
     EXPECT_EQ(text, "Unexpected file format.");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttons, QStringList{"OK"});
@@ -141,8 +147,8 @@ TEST_F(QtModalUiTest, AMessageTextIsShownAsItStands) {
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         box->button(QMessageBox::Ok)->click();
     });
-    ui.MessageBox(nullptr, "/days/<b>bold</b>.lpk", MsgIcon::None, MsgButtons::Ok);
-    EXPECT_EQ(shown, "/days/<b>bold</b>.lpk");
+    ui.MessageBox(nullptr, "/notes/<b>bold</b>.note", MsgIcon::None, MsgButtons::Ok);
+    EXPECT_EQ(shown, "/notes/<b>bold</b>.note");
 }
 
 // On the screen: while a box is up, three more messages of its kind change its text and
@@ -169,7 +175,7 @@ TEST_F(QtModalUiTest, MessagesOfTheShownBoxsKindAreCountedIntoItNotStacked) {
             }
         });
         closer.start(10);
-        for (const char* path : {"/b.lpk", "/c.lpk", "/d.lpk"})
+        for (const char* path : {"/b.note", "/c.note", "/d.note"})
             counted.push_back(notFound(path));
         closer.stop();
         EXPECT_EQ(shownOver, 0);
@@ -184,15 +190,15 @@ TEST_F(QtModalUiTest, MessagesOfTheShownBoxsKindAreCountedIntoItNotStacked) {
                       IDP_FILE_BAD_FORMAT);
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(notFound("/a.lpk"), MsgResult::Ok);
+    EXPECT_EQ(notFound("/a.note"), MsgResult::Ok);
     EXPECT_EQ(counted, std::vector<MsgResult>(3, MsgResult::Ok));
     EXPECT_EQ(text.toStdString(),
-              "/a.lpk not found.\n\n3 more messages like this one came while it was shown.");
+              "/a.note not found.\n\n3 more messages like this one came while it was shown.");
     EXPECT_TRUE(stackedOver);
 }
 
 TEST_F(QtModalUiTest, TheOpenDialogShowsItsTitleAndFiltersAndReturnsTheChosenFile) {
-    WriteFile("monday.lpk", std::string(12, '\0'));
+    WriteFile("monday.note", CNoteDocument::FileBytes(""));
     QString title;
     QStringList filters;
     QStringList patternsOfAllFiles;
@@ -207,17 +213,17 @@ TEST_F(QtModalUiTest, TheOpenDialogShowsItsTitleAndFiltersAndReturnsTheChosenFil
         Q_EMIT types->textActivated(types->currentText());
         patternsOfAllFiles = dialog->findChild<QFileSystemModel*>()->nameFilters();
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QTest::keyClicks(name, QStringLiteral("monday.lpk"));
+        QTest::keyClicks(name, QStringLiteral("monday.note"));
         QTest::keyClick(name, Qt::Key_Return);
     });
     const auto chosen =
-        ui.GetOpenFileName(nullptr, "File Open", {"Calvorin (*.lpk)", "All Files (*.*)"});
+        ui.GetOpenFileName(nullptr, "File Open", {"Notes (*.note)", "All Files (*.*)"});
     EXPECT_EQ(title, "File Open");
-    EXPECT_EQ(filters, (QStringList{"Calvorin (*.lpk)", "All Files (*.*)"}));
+    EXPECT_EQ(filters, (QStringList{"Notes (*.note)", "All Files (*.*)"}));
     // "All Files" lists files without a dot in their names too.
     EXPECT_EQ(patternsOfAllFiles, QStringList{"*"});
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(QFileInfo(*chosen).fileName(), "monday.lpk");
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), "monday.note");
 }
 
 TEST_F(QtModalUiTest, TheSaveDialogAddsTheDefaultSuffix) {
@@ -229,9 +235,9 @@ TEST_F(QtModalUiTest, TheSaveDialogAddsTheDefaultSuffix) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     const auto chosen = ui.GetSaveFileName(
-        nullptr, "File Save As", {"Calvorin (*.lpk)", "All Files (*.*)"}, "lpk", "CV1.lpk");
+        nullptr, "File Save As", {"Notes (*.note)", "All Files (*.*)"}, "note", "Note1.note");
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(QFileInfo(*chosen).fileName(), "tuesday.lpk");
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), "tuesday.note");
 }
 
 // Print Setup chooses the printer as well as its page, and the print dialog then starts on
@@ -285,11 +291,11 @@ TEST_F(QtModalUiTest, PrintSetupChoosesThePrinterAndThePrintDialogStartsOnIt) {
 }
 
 TEST_F(QtModalUiTest, TheDialogsWriteNoSettingsFileOfTheirOwn) {
-    WriteFile("monday.lpk", std::string(12, '\0'));
+    WriteFile("monday.note", CNoteDocument::FileBytes(""));
     WhenModalShows([](QWidget* w) {
         auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
-        QTest::keyClicks(name, QStringLiteral("monday.lpk"));
+        QTest::keyClicks(name, QStringLiteral("monday.note"));
         QTest::keyClick(name, Qt::Key_Return);
     });
     EXPECT_TRUE(ui.GetOpenFileName(nullptr, "File Open", {"All Files (*.*)"}).has_value());

@@ -3,6 +3,7 @@
 #include "framework/core/Profile.h"
 #include "tests/framework/TestHarness.h"
 #include "tests/support/FakeModalUi.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 
 namespace {
+
+using testfiles::WriteFile;
 
 namespace fs = std::filesystem;
 
@@ -30,9 +33,9 @@ protected:
     }
     ~RecentFileTest() override { fs::remove(ProfilePath()); }
 
-    std::string Day(const std::string& name) {
+    std::string Note(const std::string& name) {
         const std::string path = fs::current_path().string() + "/" + name;
-        WriteFile(path, std::string(12, '\0'));
+        WriteFile(path, CNoteDocument::FileBytes(""));
         return path;
     }
     std::vector<std::string> ProfileEntries() const {
@@ -56,15 +59,15 @@ protected:
     FrameHarness h;
 };
 
-TEST_F(RecentFileTest, KeepsTheFourMostRecentDaysMostRecentFirstInTheProfile) {
-    std::vector<std::string> days;
-    for (const char* name : {"a.lpk", "b.lpk", "c.lpk", "d.lpk", "e.lpk"}) {
-        days.push_back(Day(name));
-        h.app.OpenDocumentFile(days.back());
+TEST_F(RecentFileTest, KeepsTheFourMostRecentDocumentsMostRecentFirstInTheProfile) {
+    std::vector<std::string> notes;
+    for (const char* name : {"a.note", "b.note", "c.note", "d.note", "e.note"}) {
+        notes.push_back(Note(name));
+        h.app.OpenDocumentFile(notes.back());
     }
-    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{days[4], days[3], days[2], days[1]}));
-    EXPECT_EQ(MenuItems(), (std::vector<std::string>{"&1 " + days[4], "&2 " + days[3],
-                                                     "&3 " + days[2], "&4 " + days[1]}));
+    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{notes[4], notes[3], notes[2], notes[1]}));
+    EXPECT_EQ(MenuItems(), (std::vector<std::string>{"&1 " + notes[4], "&2 " + notes[3],
+                                                     "&3 " + notes[2], "&4 " + notes[1]}));
 }
 
 TEST_F(RecentFileTest, AnEmptyListShowsOneGrayedRecentFileItem) {
@@ -73,35 +76,35 @@ TEST_F(RecentFileTest, AnEmptyListShowsOneGrayedRecentFileItem) {
     EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{"-", "-", "-", "-"}));
 }
 
-TEST_F(RecentFileTest, ADaySavedUnderANewNameGoesToTheTop) {
-    const std::string a = Day("a.lpk");
+TEST_F(RecentFileTest, ADocumentSavedUnderANewNameGoesToTheTop) {
+    const std::string a = Note("a.note");
     h.app.OpenDocumentFile(a);
     h.app.OpenDocumentFile({});
     FakeModalUi ui;
-    const std::string saved = fs::current_path().string() + "/saved.lpk";
+    const std::string saved = fs::current_path().string() + "/saved.note";
     ui.AnswerSaveFile(QString::fromStdString(saved));
     RouteCommand(ID_FILE_SAVE_AS);
     EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{saved, a, "-", "-"}));
 }
 
 TEST_F(RecentFileTest, ChoosingAnEntryOpensItAndMovesItToTheTop) {
-    const std::string a = Day("a.lpk");
-    const std::string b = Day("b.lpk");
+    const std::string a = Note("a.note");
+    const std::string b = Note("b.note");
     h.app.OpenDocumentFile(a);
     h.app.OpenDocumentFile(b);
     RouteCommand(ID_FILE_CLOSE);
     RouteCommand(ID_FILE_CLOSE);
     EXPECT_TRUE(RouteCommand(ID_FILE_MRU_FILE1 + 1));
-    EXPECT_EQ(h.Titles(), std::vector<std::string>{"a.lpk"});
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"a.note"});
     EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{a, b, "-", "-"}));
 }
 
 TEST_F(RecentFileTest, AnEntryThatFailsToOpenIsReportedAndRemoved) {
-    const std::string a = Day("a.lpk");
-    const std::string b = Day("b.lpk");
-    const std::string c = Day("c.lpk");
-    for (const std::string& day : {a, b, c}) {
-        h.app.OpenDocumentFile(day);
+    const std::string a = Note("a.note");
+    const std::string b = Note("b.note");
+    const std::string c = Note("c.note");
+    for (const std::string& note : {a, b, c}) {
+        h.app.OpenDocumentFile(note);
         RouteCommand(ID_FILE_CLOSE);
     }
     fs::remove(b);
@@ -117,21 +120,21 @@ TEST_F(RecentFileTest, AnEntryThatFailsToOpenIsReportedAndRemoved) {
 }
 
 TEST_F(RecentFileTest, TheListIsReadFromTheProfile) {
-    WriteFile(ProfilePath(), "[Recent File List]\nFile1=/days/x.lpk\nFile2=/days/y.lpk\n");
+    WriteFile(ProfilePath(), "[Recent File List]\nFile1=/notes/x.note\nFile2=/notes/y.note\n");
     h.app.LoadStdProfileSettings();
-    EXPECT_EQ(MenuItems(), (std::vector<std::string>{"&1 /days/x.lpk", "&2 /days/y.lpk", "(hidden)",
-                                                     "(hidden)"}));
+    EXPECT_EQ(MenuItems(), (std::vector<std::string>{"&1 /notes/x.note", "&2 /notes/y.note",
+                                                     "(hidden)", "(hidden)"}));
 }
 
 // A file name is bytes: the menu shows what text can show of it, the entry keeps them all.
 TEST_F(RecentFileTest, AnEntryWhoseNameIsNoTextShowsAsFarAsItCanAndOpens) {
-    const std::string day = Day("caf\xe9.lpk");
-    WriteFile(ProfilePath(), "[Recent File List]\nFile1=" + day + "\n");
+    const std::string note = Note("caf\xe9.note");
+    WriteFile(ProfilePath(), "[Recent File List]\nFile1=" + note + "\n");
     h.app.LoadStdProfileSettings();
-    EXPECT_EQ(MenuItems()[0], "&1 " + fs::current_path().string() + "/caf\xef\xbf\xbd.lpk");
+    EXPECT_EQ(MenuItems()[0], "&1 " + fs::current_path().string() + "/caf\xef\xbf\xbd.note");
     EXPECT_TRUE(RouteCommand(ID_FILE_MRU_FILE1));
-    EXPECT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.lpk"});
-    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{day, "-", "-", "-"}));
+    EXPECT_EQ(h.Titles(), std::vector<std::string>{"caf\xe9.note"});
+    EXPECT_EQ(ProfileEntries(), (std::vector<std::string>{note, "-", "-", "-"}));
 }
 
 } // namespace

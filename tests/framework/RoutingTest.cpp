@@ -39,7 +39,7 @@ TEST_F(RoutingTest, TheFirstTargetThatListsACommandCarriesItOut) {
     }
 }
 
-TEST_F(RoutingTest, WithoutADayTheViewIsSkipped) {
+TEST_F(RoutingTest, WithoutADocumentTheViewIsSkipped) {
     EXPECT_TRUE(RouteCommand(ID_TEST_BOTH));
     EXPECT_EQ(CommandLog(), std::vector<std::string>{"app:40001"});
 }
@@ -48,7 +48,7 @@ TEST_F(RoutingTest, TheDocumentStepCarriesOutSave) {
     h.app.OpenDocumentFile({});
     FakeModalUi ui;
     ui.AnswerSaveFile(std::nullopt);
-    // Neither the test view nor the application lists Save: the day's document step does.
+    // Neither the test view nor the application lists Save: the document's step does.
     EXPECT_TRUE(RouteCommand(ID_FILE_SAVE));
     EXPECT_EQ(ui.CallKinds(), std::vector{FakeModalUi::Kind::SaveFile});
 }

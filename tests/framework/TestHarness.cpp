@@ -1,11 +1,16 @@
 #include "tests/framework/TestHarness.h"
 
+#include "framework/DocTemplate.h"
+#include "framework/MDIChildWnd.h"
 #include "framework/core/CommandIds.h"
+#include "framework/core/LayerStrings.h"
+#include "framework/core/StringIds.h"
+#include "framework/core/TextTable.h"
 
 #include <QLineEdit>
+#include <QTest>
 
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <stdexcept>
 
 std::vector<std::string>& CommandLog() {
@@ -17,6 +22,17 @@ namespace {
 
 void Log(const char* who, unsigned nID) {
     CommandLog().push_back(who + std::to_string(nID));
+}
+
+// In increasing order of number.
+constexpr framework::StringEntry kProgramStrings[] = {
+    {IDR_NOTETYPE, "\nNote\nNote Document\nNotes (*.note)\n.note\nLayerTest.Note\nLayer Test Note"},
+    {IDS_APP_TITLE, kTestProgramTitle},
+};
+static_assert(framework::StrictlyIncreasing(kProgramStrings));
+
+std::optional<std::string_view> ProgramString(unsigned id) {
+    return framework::FindIn(kProgramStrings, id);
 }
 
 } // namespace
@@ -41,21 +57,39 @@ CTestApp::CTestApp() {
         [this](CCmdUI& ui) { ui.Enable(m_bSwitchedOn); });
 }
 
-FrameHarness::FrameHarness() : days(app, [] { return new CTestView; }), frame(days.Frame()) {
+FrameHarness::FrameHarness() {
+    framework::SetProgramStrings(&ProgramString);
+    app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+        IDR_NOTETYPE, [] { return std::make_unique<CNoteDocument>(); },
+        [] { return new CTestView; }));
+    frame = new CMDIFrameWnd;
+    app.m_pMainWnd = frame;
+    frame->resize(800, 600);
+    frame->show();
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame))
+        throw std::runtime_error("the frame did not become active");
     CommandLog().clear();
 }
 
+FrameHarness::~FrameHarness() {
+    app.ExitInstance();
+    framework::SetProgramStrings(nullptr);
+}
+
+CNoteDocument* FrameHarness::ActiveDoc() const {
+    CMDIChildWnd* child = frame->MDIGetActive();
+    return child ? dynamic_cast<CNoteDocument*>(child->GetDocument()) : nullptr;
+}
+
 CTestView* FrameHarness::ActiveView() const {
-    return dynamic_cast<CTestView*>(days.ActiveView());
+    CMDIChildWnd* child = frame->MDIGetActive();
+    return child ? dynamic_cast<CTestView*>(child->GetView()) : nullptr;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+std::vector<std::string> FrameHarness::Titles() const {
+    std::vector<std::string> titles;
+    for (CMDIChildWnd* child : frame->GetChildren())
+        titles.push_back(child->GetDocument()->GetTitle());
+    return titles;
 }

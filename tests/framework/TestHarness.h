@@ -3,12 +3,11 @@
 #include "framework/MDIFrameWnd.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
-#include "tests/support/DayHarness.h"
+#include "tests/framework/NoteDocument.h"
 
 #include <string>
 #include <vector>
 
-class CTavDoc;
 class QLineEdit;
 
 // Commands of the harness's view and application. Each handler appends "view:N" or
@@ -19,6 +18,11 @@ inline constexpr unsigned ID_TEST_UNLISTED = 40003;      // nobody
 inline constexpr unsigned ID_TEST_VIEW_DISABLED = 40004; // view (disabled) and application
 inline constexpr unsigned ID_TEST_THROWS = 40005;        // application, throws
 inline constexpr unsigned ID_TEST_SWITCHED = 40006;      // application, state set by the test
+
+// The texts the harness's program gives the layer: its name, the title of message boxes,
+// and the document string of its notes (documents "Note1", ..., files "*.note").
+inline constexpr char kTestProgramTitle[] = "Layer Test";
+inline constexpr unsigned IDR_NOTETYPE = 3;
 
 std::vector<std::string>& CommandLog();
 
@@ -36,23 +40,23 @@ public:
     bool m_bSwitchedOn = true;
 };
 
-// A shown main frame with the framework's frame, a document template making CTavDoc
-// days in CTestView views, and no day open.
+// A program of the layer's own, without the diary: a shown and active main frame with the
+// layer's frame, the harness's texts as the program's, and a document template making
+// CNoteDocument notes in CTestView views; no note open. Destroying it ends the
+// application's instance, and with it the frame and every note, and takes the texts back.
 class FrameHarness {
 public:
     FrameHarness();
+    ~FrameHarness();
+    FrameHarness(const FrameHarness&) = delete;
+    FrameHarness& operator=(const FrameHarness&) = delete;
 
     CTestApp app;
-    DayHarness days;
     CMDIFrameWnd* frame;
 
-    // The active day's document and view, or null.
-    CTavDoc* ActiveDoc() const { return days.ActiveDoc(); }
+    // The active note and its view, or null.
+    CNoteDocument* ActiveDoc() const;
     CTestView* ActiveView() const;
-    // The titles of the open days in the order they were opened.
-    std::vector<std::string> Titles() const { return days.Titles(); }
+    // The titles of the open notes in the order they were opened.
+    std::vector<std::string> Titles() const;
 };
-
-// The text of the file, or the empty text.
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);

@@ -1,5 +1,5 @@
 #include "model/DayFile.h"
-#include "tests/model/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ DayMeals ExampleDay() {
 }
 
 Bytes Golden() {
-    return modeltest::ReadFile(modeltest::TestDataPath("day-salmon-butter-spinach.lpk"));
+    return testfiles::ReadBytes(testfiles::TestDataPath("day-salmon-butter-spinach.lpk"));
 }
 
 // Bytes from a list of 16-bit words and single bytes written as they stand.

@@ -3,7 +3,7 @@
 #include "model/TavDoc.h"
 #include "model/UserFoodFile.h"
 #include "tests/model/NutrientValues.h"
-#include "tests/model/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 
 namespace {
 
-using DayEditing = modeltest::FolderTest;
+using DayEditing = testfiles::FolderTest;
 
 constexpr std::uint16_t COD = 10;
 constexpr std::uint16_t HERRING = 30;
@@ -169,7 +169,7 @@ TEST_F(DayEditing, EveryEditKeepsTheMealsTheTotalsAndTheModifiedFlagTogether) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        modeltest::WriteFile("userfood.txt", PieLine(40));
+        testfiles::WriteFile("userfood.txt", PieLine(40));
         theUserFoodFile.Open("userfood.txt");
         CTavDoc doc;
         doc.SetMeals(c.start);
@@ -178,7 +178,7 @@ TEST_F(DayEditing, EveryEditKeepsTheMealsTheTotalsAndTheModifiedFlagTogether) {
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE("step " + std::to_string(i));
             if (const auto* file = std::get_if<PersonalFile>(&c.steps[i])) {
-                modeltest::WriteFile("userfood.txt", file->text);
+                testfiles::WriteFile("userfood.txt", file->text);
                 continue;
             }
             doc.Apply(std::get<DayEdit>(c.steps[i]));
@@ -214,7 +214,7 @@ TEST_F(DayEditing, AnEditReturnsTheNutrientsItAddedForItsEntry) {
 // leaves the meals as they were.
 TEST_F(DayEditing, ReadingADayComputesItsTotalsAndOnlyEditsMarkIt) {
     using namespace dayedit;
-    modeltest::WriteFile("cut.lpk", std::vector<std::uint8_t>{1, 0});
+    testfiles::WriteFile("cut.lpk", std::vector<std::uint8_t>{1, 0});
     CTavDoc doc;
     struct Step {
         const char* name;

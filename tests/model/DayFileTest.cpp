@@ -1,5 +1,5 @@
 #include "model/DayFile.h"
-#include "tests/model/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using modeltest::ReadFile;
-using modeltest::WriteFile;
+using testfiles::ReadBytes;
+using testfiles::WriteFile;
 using Bytes = std::vector<std::uint8_t>;
 
-using DayFile = modeltest::FolderTest;
+using DayFile = testfiles::FolderTest;
 
 DayMeals ExampleDay() {
     DayMeals day;
@@ -43,8 +43,8 @@ std::vector<std::string> Listing(const fs::path& folder) {
 
 TEST_F(DayFile, SavedDayLoadsBackAndHasTheFormatsBytes) {
     ASSERT_TRUE(SaveDayFile("day.lpk", ExampleDay()).ok());
-    EXPECT_EQ(ReadFile("day.lpk"),
-              ReadFile(modeltest::TestDataPath("day-salmon-butter-spinach.lpk")));
+    EXPECT_EQ(ReadBytes("day.lpk"),
+              ReadBytes(testfiles::TestDataPath("day-salmon-butter-spinach.lpk")));
     // Saving again replaces the old day completely.
     ASSERT_TRUE(SaveDayFile("day.lpk", OtherDay()).ok());
     DayMeals loaded;
@@ -68,7 +68,7 @@ TEST_F(DayFile, SaveThroughALinkReplacesTheFileItNames) {
     fs::create_symlink("days/monday.lpk", "today.lpk");
     ASSERT_TRUE(SaveDayFile("today.lpk", ExampleDay()).ok());
     EXPECT_TRUE(fs::is_symlink("today.lpk"));
-    EXPECT_EQ(ReadFile("days/monday.lpk").size(), 39u);
+    EXPECT_EQ(ReadBytes("days/monday.lpk").size(), 39u);
 }
 
 TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact) {
@@ -107,7 +107,7 @@ TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact) {
         const FileResult result = SaveDayFile(c.path, c.day);
         EXPECT_EQ(result.error, c.expected.error);
         EXPECT_EQ(result.stage, c.expected.stage);
-        EXPECT_EQ(ReadFile("day.lpk"), Bytes(12, 0));
+        EXPECT_EQ(ReadBytes("day.lpk"), Bytes(12, 0));
         EXPECT_TRUE(fs::is_directory("folder.lpk"));
         EXPECT_EQ(Listing("."), (std::vector<std::string>{"day.lpk", "folder.lpk", "plain"}));
     }
@@ -130,7 +130,7 @@ TEST_F(DayFile, WriteFailingHalfWayLeavesTheOldFileIntact) {
 
     EXPECT_EQ(result.error, FileError::Generic);
     EXPECT_EQ(result.stage, FileStage::Write);
-    EXPECT_EQ(ReadFile("day.lpk"), Bytes(12, 0));
+    EXPECT_EQ(ReadBytes("day.lpk"), Bytes(12, 0));
     EXPECT_EQ(Listing("."), std::vector<std::string>{"day.lpk"});
 }
 

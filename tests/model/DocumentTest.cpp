@@ -1,12 +1,12 @@
 #include "model/DayFile.h"
 #include "model/TavDoc.h"
-#include "tests/model/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Document = modeltest::FolderTest;
+using Document = testfiles::FolderTest;
 
 DayMeals ExampleDay() {
     DayMeals day;
@@ -48,13 +48,13 @@ TEST_F(Document, NewDocumentIsEmptyUnmodifiedAndWithoutPath) {
 TEST_F(Document, OpenLoadsTheDayAndClearsTheModifiedFlag) {
     CTavDoc doc;
     doc.SetModifiedFlag();
-    ASSERT_TRUE(doc.OnOpenDocument(modeltest::TestDataPath("day-salmon-butter-spinach.lpk")).ok());
+    ASSERT_TRUE(doc.OnOpenDocument(testfiles::TestDataPath("day-salmon-butter-spinach.lpk")).ok());
     EXPECT_EQ(doc.Meals(), ExampleDay());
     EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(Document, FailedOpenKeepsTheDayAsItWas) {
-    modeltest::WriteFile("cut.lpk", std::vector<std::uint8_t>{1, 0});
+    testfiles::WriteFile("cut.lpk", std::vector<std::uint8_t>{1, 0});
     CTavDoc doc;
     doc.SetMeals(ExampleDay());
     doc.SetModifiedFlag();
@@ -71,7 +71,7 @@ TEST_F(Document, SaveClearsTheModifiedFlagOnlyWhenItWorks) {
     EXPECT_TRUE(doc.IsModified());
     ASSERT_TRUE(doc.OnSaveDocument("day.lpk").ok());
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(modeltest::ReadFile("day.lpk").size(), 39u);
+    EXPECT_EQ(testfiles::ReadBytes("day.lpk").size(), 39u);
 }
 
 TEST_F(Document, DeleteContentsEmptiesEveryMeal) {

@@ -4,7 +4,7 @@
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 #include "tests/model/NutrientValues.h"
-#include "tests/model/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ const std::string DELETED = "9999;Food has been deleted from personal database!"
 
 // The personal food file of each test is written into the test's own folder; without one
 // the program-wide file is closed, so every personal index is a deleted food.
-class FoodDatabase : public modeltest::FolderTest {
+class FoodDatabase : public testfiles::FolderTest {
 protected:
     void SetUp() override {
         FolderTest::SetUp();
@@ -28,7 +28,7 @@ protected:
     }
 
     static void UsePersonalFile(std::string_view text) {
-        modeltest::WriteFile("userfood.txt", text);
+        testfiles::WriteFile("userfood.txt", text);
         theUserFoodFile.Open("userfood.txt");
     }
 };

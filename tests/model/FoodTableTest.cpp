@@ -1,12 +1,17 @@
 // The built-in food table: the bounds every row keeps, the rows whose values are
 // given exactly, and orderings that a food mapped to the wrong data would break.
 #include "model/FoodDatabase.h"
+#include "model/FoodName.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,35 +42,51 @@ TEST(FoodTable, EveryRowHasTheBasisWeightAndFatWithinBounds) {
     }
 }
 
-TEST(FoodTable, GivenRowsHoldTheirExactValues) {
-    struct Case {
-        unsigned nFood;
-        const char* name;
-        Row row;
-    };
-    const Case cases[] = {
-        {0, "Anchovy, European", {100, 48, 13, 14, 0}},
-        {10, "Cod, Atlantic", {100, 7, 1, 3, 43}},
-        {30, "Herring, Atlantic", {100, 90, 20, 17, 60}},
-        {53, "Salmon, Atlantic", {100, 54, 8, 14, 0}},
-        {126, "Cod liver oil", {100, 1000, 176, 192, 570}},
-        {128, "Menhaden oil", {100, 1000, 336, 217, 521}},
-        {131, "Chuck, blade roast, all grades, lean and fat, raw", {100, 236, 100, 3, 73}},
-        {144, "Cheese, Cheddar", {100, 331, 211, 4, 105}},
-        {148, "Egg yolk, chicken, raw", {100, 329, 99, 1, 1281}},
-        {149, "Butter", {100, 811, 505, 12, 219}},
-        {154, "Linseed oil", {100, 1000, 94, 533, 0}},
-        {165, "Rapeseed oil (Canola)", {100, 1000, 68, 111, 0}},
-        {182, "Soybean oil", {100, 1000, 144, 68, 0}},
-        {190, "Avocados, California, raw", {100, 173, 26, 1, 0}},
-        {209, "Walnuts, English or Persian", {100, 619, 56, 68, 0}},
-        {217, "Chicken, broiler fryers, flesh and skin, giblets, neck, raw", {100, 148, 42, 1, 90}},
-        {224, "Broccoli, raw", {100, 4, 0, 1, 0}},
-        {233, "Spinach, raw", {100, 4, 0, 1, 0}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(Trace(c.nFood, c.name));
-        EXPECT_EQ(RowOf(c.nFood), c.row);
+// The fields of each line of a tab-separated text.
+std::vector<std::vector<std::string>> TabSeparated(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream fieldsIn(line);
+        for (std::string field; std::getline(fieldsIn, field, '\t');)
+            fields.push_back(field);
+        lines.push_back(fields);
+    }
+    return lines;
+}
+
+// The name a built-in food's list shows, without the blank before its basis.
+std::string NameOf(unsigned nFood) {
+    const std::string text = GetFoodName(nFood);
+    std::string name(SplitFoodName(text).name);
+    if (name.ends_with(' '))
+        name.pop_back();
+    return name;
+}
+
+// tools/fixed_food_rows.tsv gives the rows the food table's generator writes exactly as they
+// stand; read as the generator reads it, so that the file and the table cannot part.
+TEST(FoodTable, GivenRowsHoldTheValuesOfTheFileThatGivesThem) {
+    const std::vector<std::vector<std::string>> lines =
+        TabSeparated(testfiles::ReadFile(TAV_FIXED_FOOD_ROWS));
+    ASSERT_GT(lines.size(), 1u) << "no rows in " << TAV_FIXED_FOOD_ROWS;
+    EXPECT_EQ(lines[0],
+              (std::vector<std::string>{"food_index", "food_name", "weight", "total_fat_dg",
+                                        "saturated_fat_dg", "omega3_dg", "cholesterol_mg"}));
+    std::set<unsigned> given;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string>& fields = lines[i];
+        SCOPED_TRACE("line " + std::to_string(i + 1));
+        ASSERT_EQ(fields.size(), 2u + NUM_NUTRIENTS);
+        const unsigned nFood = static_cast<unsigned>(std::stoul(fields[0]));
+        ASSERT_LT(nFood, NUM_BUILTIN_FOODS);
+        EXPECT_TRUE(given.insert(nFood).second) << "food " << nFood << " given twice";
+        EXPECT_EQ(NameOf(nFood), fields[1]);
+        Row row{};
+        for (int c = 0; c < NUM_NUTRIENTS; ++c)
+            row[c] = static_cast<std::uint16_t>(std::stoul(fields[2 + c]));
+        EXPECT_EQ(RowOf(nFood), row) << Trace(nFood, fields[1].c_str());
     }
 }
 

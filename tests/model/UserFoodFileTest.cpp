@@ -1,6 +1,6 @@
 #include "model/UserFoodFile.h"
 #include "tests/model/NutrientValues.h"
-#include "tests/model/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using modeltest::WriteFile;
+using testfiles::WriteFile;
 
-using UserFoodFile = modeltest::FolderTest;
+using UserFoodFile = testfiles::FolderTest;
 
 TEST_F(UserFoodFile, CountsPiecesWhenOpened) {
     struct Case {
@@ -59,7 +59,7 @@ TEST_F(UserFoodFile, MissingFileOrFolderGivesNoEntries) {
 
 TEST_F(UserFoodFile, FifoGivesNoEntriesAndIsNotWaitedFor) {
     ASSERT_EQ(::mkfifo("userfood.txt", 0600), 0);
-    const auto [open, count] = modeltest::WithoutWaitingFor("userfood.txt", [] {
+    const auto [open, count] = testfiles::WithoutWaitingFor("userfood.txt", [] {
         CUserFoodFile file("userfood.txt");
         return std::pair(file.IsOpen(), file.GetCount());
     });
@@ -68,7 +68,7 @@ TEST_F(UserFoodFile, FifoGivesNoEntriesAndIsNotWaitedFor) {
 }
 
 TEST_F(UserFoodFile, ReadsTextModeFileByEntry) {
-    CUserFoodFile file(modeltest::TestDataPath("userfood-crlf.txt"));
+    CUserFoodFile file(testfiles::TestDataPath("userfood-crlf.txt"));
     ASSERT_EQ(file.GetCount(), 5u);
     struct Case {
         unsigned k;
@@ -108,7 +108,7 @@ TEST_F(UserFoodFile, LongLineShiftsTheLaterIndices) {
 }
 
 // Lookups read the file as it is now; the count stays the one taken at open.
-class UserFoodFileChanges : public modeltest::FolderTest {
+class UserFoodFileChanges : public testfiles::FolderTest {
 protected:
     void SetUp() override {
         FolderTest::SetUp();

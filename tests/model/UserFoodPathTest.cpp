@@ -1,6 +1,6 @@
 #include "model/UserFoodPath.h"
 #include "model/UserFoodFile.h"
-#include "tests/model/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using modeltest::WriteFile;
+using testfiles::WriteFile;
 
-using UserFoodPath = modeltest::FolderTest;
+using UserFoodPath = testfiles::FolderTest;
 
 TEST_F(UserFoodPath, CurrentFolderFirstThenTheDataFolder) {
     const std::string here = fs::current_path().string();

@@ -3,10 +3,9 @@
 #include "model/FoodDatabase.h"
 #include "model/RunningTotals.h"
 #include "model/UserFoodFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace {
 
@@ -21,7 +20,7 @@ CNutrients Vector(std::int32_t w, std::int32_t t, std::int32_t s, std::int32_t o
 class NutrientAnalysisTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::ofstream("userfood.txt") << "\"Oat bran, toasted\",30,64,12,4,0\n";
+        testfiles::WriteFile("userfood.txt", "\"Oat bran, toasted\",30,64,12,4,0\n");
         theUserFoodFile.Open("userfood.txt");
     }
     void TearDown() override { theUserFoodFile.Close(); }

@@ -2,8 +2,8 @@
 // OUT before it writes the PDF there.
 
 #include "model/DayFile.h"
-#include "tests/model/TestFiles.h"
 #include "tests/report/ReportRun.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testfiles::ReadFile;
 
 // Every file of the working folder with a hash of its bytes, to see that a run changed
 // nothing.
@@ -33,7 +33,7 @@ std::map<std::string, std::size_t> Files() {
     return files;
 }
 
-class PdfOut : public modeltest::FolderTest {
+class PdfOut : public testfiles::FolderTest {
 protected:
     void SetUp() override {
         FolderTest::SetUp();
@@ -45,7 +45,7 @@ protected:
         WriteDay("saved-day", meals); // a day under a name of any kind
         fs::create_symlink("day.lpk", "link.pdf");
         fs::create_hard_link("day.lpk", "hard.pdf");
-        std::ofstream("old.pdf") << "%PDF-1.4 an old printout";
+        testfiles::WriteFile("old.pdf", "%PDF-1.4 an old printout");
     }
 };
 

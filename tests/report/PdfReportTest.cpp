@@ -4,6 +4,7 @@
 #include "model/DayFile.h"
 #include "model/FoodDatabase.h"
 #include "tests/report/ReportRun.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -130,7 +130,7 @@ TEST(TavReportPdf, FailuresWriteNoPdfAndExitOne) {
     DayMeals meals;
     meals[0] = {CFood{12, 100}};
     WriteDay("good.lpk", meals);
-    std::ofstream("bad.lpk", std::ios::binary) << "not a day";
+    testfiles::WriteFile("bad.lpk", "not a day");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -195,7 +195,7 @@ TEST(TavReportPdf, HelpNamesPdfAndPdfWantsItsFile) {
 TEST(TavReportPdf, ANameWithoutBlanksWrapsAtTheNameColumnsEdge) {
     const std::string name = "Pneumonoultramicroscopicsilicovolcanoconiosisfish"
                              "Supercalifragilisticexpialidociousoilsardines";
-    std::ofstream("userfood.txt") << '"' << name << "\",100,115,15,10,142\n";
+    testfiles::WriteFile("userfood.txt", '"' + name + "\",100,115,15,10,142\n");
     DayMeals meals;
     meals[0] = {CFood{NUM_BUILTIN_FOODS, 100}};
     WriteDay("long-name.lpk", meals);

@@ -5,6 +5,7 @@
 // program.
 
 #include "model/DayFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,13 +23,6 @@ struct RunResult {
     std::string out;
     std::string err;
 };
-
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 inline std::string ShellQuoted(const std::string& arg) {
     std::string quoted = "'";
@@ -42,7 +34,8 @@ inline std::string ShellQuoted(const std::string& arg) {
 // A shell command line, its output and errors caught in files of the working folder.
 inline RunResult RunCommand(const std::string& command) {
     const int raw = std::system((command + " >run.out 2>run.err").c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("run.out"), ReadFile("run.err")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testfiles::ReadFile("run.out"),
+            testfiles::ReadFile("run.err")};
 }
 
 // The working folder is the test's own, so userfood.txt and day files written here are
@@ -72,7 +65,8 @@ inline RunResult RunReportAsAnyUser(const std::vector<std::string>& args) {
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("run.out"), ReadFile("run.err")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testfiles::ReadFile("run.out"),
+            testfiles::ReadFile("run.err")};
 }
 
 // What tav-report does with arguments it cannot use: the usage on standard error, nothing on
@@ -126,7 +120,5 @@ inline DayMeals WideFiguresDay() {
 inline void WriteDay(const std::string& path, const DayMeals& meals) {
     const auto bytes = WriteDayBytes(meals);
     ASSERT_TRUE(bytes.has_value());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes->data()),
-               static_cast<std::streamsize>(bytes->size()));
+    testfiles::WriteFile(path, *bytes);
 }

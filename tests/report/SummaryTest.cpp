@@ -4,6 +4,7 @@
 #include "model/DayFile.h"
 #include "report/DaySummary.h"
 #include "tests/report/ReportRun.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +50,7 @@ const std::string kAccentedDay = "\xc3\xa9t\xc3\xa9.lpk";
 class Summary : public testing::Test {
 protected:
     void SetUp() override {
-        std::ofstream("userfood.txt") << "\"Mom's stew, beef\",200,100,40,2,60\n";
+        testfiles::WriteFile("userfood.txt", "\"Mom's stew, beef\",200,100,40,2,60\n");
         std::filesystem::create_directories("week/old.lpk");
         DayMeals day;
         day[4] = {{kButter, 10}, {kSpinach, 100}, {kPersonal, 300}};
@@ -137,7 +137,7 @@ TEST_F(Summary, TextPutsANameTooWideForItsColumnAboveItsFigures) {
 // their sums and averages) widen their columns instead of pushing the line past its
 // headings: every figure ends where its heading ends.
 TEST(SummaryText, WideFiguresWidenTheirColumnsUnderTheirHeadings) {
-    std::ofstream("userfood.txt") << kDenseFood;
+    testfiles::WriteFile("userfood.txt", kDenseFood);
     WriteDay("dense.lpk", WideFiguresDay());
     DayMeals small;
     small[0] = {{kButter, 10}};
@@ -197,7 +197,7 @@ TEST_F(Summary, ControlCharactersOfNamesAreEscapedInTextButKeptInCsv) {
 }
 
 TEST_F(Summary, DaysThatCannotBeReadAreReportedAndTheOthersStillSummed) {
-    std::ofstream("week/2026-12-15.lpk", std::ios::binary | std::ios::trunc) << "damaged";
+    testfiles::WriteFile("week/2026-12-15.lpk", "damaged");
     for (const char* option : {"", "--csv"}) {
         SCOPED_TRACE(option);
         std::vector<std::string> args = {"--summary"};

@@ -2,18 +2,21 @@
 
 #include "model/DayFile.h"
 #include "tests/report/ReportRun.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 const std::string kDataDir = std::string(TAV_TEST_DATA_DIR) + "/report/";
 
@@ -114,7 +117,7 @@ TEST(TavReport, TextWrapsALongNameInsideTheNameColumn) {
 // Figures wider than a column's usual eight leave no blank before them: their columns
 // widen instead, so that every figure still ends where its heading ends.
 TEST(TavReport, WideFiguresWidenTheirColumnsUnderTheirHeadings) {
-    std::ofstream("userfood.txt") << kDenseFood;
+    WriteFile("userfood.txt", kDenseFood);
     WriteDay("dense.lpk", WideFiguresDay());
     const RunResult run = RunReport({"dense.lpk"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -184,7 +187,7 @@ TEST(TavReport, ControlCharactersOfFileNamesAreShownEscaped) {
 }
 
 TEST(TavReport, PersonalFoodNameWithCommaIsQuotedInCsv) {
-    std::ofstream("userfood.txt") << "\"Mom's stew, beef\",200,100,40,2,60\n";
+    WriteFile("userfood.txt", "\"Mom's stew, beef\",200,100,40,2,60\n");
     DayMeals meals;
     meals[1] = {{234, 300}, {235, 50}}; // the personal food, then one beyond the file
     WriteDay("mine.lpk", meals);
@@ -200,7 +203,7 @@ TEST(TavReport, PersonalFoodNameWithCommaIsQuotedInCsv) {
 }
 
 TEST(TavReport, FoodsListsEveryBuiltInFoodThenThePersonalOnes) {
-    std::ofstream("userfood.txt") << "\"Mom's stew, beef\",200,100,40,2,60\n\"Plain\"\n";
+    WriteFile("userfood.txt", "\"Mom's stew, beef\",200,100,40,2,60\n\"Plain\"\n");
     const RunResult run = RunReport({"--foods"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
@@ -216,9 +219,8 @@ TEST(TavReport, FoodsListsEveryBuiltInFoodThenThePersonalOnes) {
 
 TEST(TavReport, UnreadableDayGivesTheOpenMessageAndStatusOne) {
     const std::string whole = ReadFile(kDataDir + "day.lpk");
-    std::ofstream("short.lpk", std::ios::binary) << whole.substr(0, 20);
-    std::ofstream("lower.lpk", std::ios::binary)
-        << whole.substr(0, 8) << "cfood" << whole.substr(13);
+    WriteFile("short.lpk", whole.substr(0, 20));
+    WriteFile("lower.lpk", whole.substr(0, 8) + "cfood" + whole.substr(13));
     struct Case {
         std::string path;
         std::string err;

@@ -1,4 +1,6 @@
 #include "res/StringTable.h"
+#include "model/Food.h"
+#include "model/FoodDatabase.h"
 #include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +9,27 @@
 
 namespace {
 
-TEST(StringTable, NumbersStrictlyIncreaseSoTheSearchCanFindThem) {
-    const auto strings = res::AllStrings();
-    ASSERT_FALSE(strings.empty());
-    for (std::size_t i = 1; i < strings.size(); ++i)
-        EXPECT_LT(strings[i - 1].id, strings[i].id) << "after string " << strings[i - 1].id;
+// The program looks the texts of meals and food groups up as the first number of their range
+// plus the meal's or group's number: each of them has its text. (The nutrients' four runs
+// are held by tests/model/NutrientInfoTest.cpp, the foods' below.)
+TEST(StringTable, EveryRangeHasATextForEachOfItsMembers) {
+    struct Range {
+        const char* name;
+        unsigned first;
+        int count;
+    };
+    const Range ranges[] = {
+        {"meals", IDS_MEAL_BASE, NUM_MEALS},
+        {"food groups", IDS_GROUP_BASE, NUM_FOOD_GROUPS},
+    };
+    for (const Range& range : ranges) {
+        for (int i = 0; i < range.count; ++i) {
+            SCOPED_TRACE(std::string(range.name) + " " + std::to_string(i));
+            const auto text = res::FindString(range.first + static_cast<unsigned>(i));
+            ASSERT_TRUE(text.has_value());
+            EXPECT_FALSE(text->empty());
+        }
+    }
 }
 
 TEST(StringTable, EveryStringIsFoundUnderItsNumber) {

@@ -21,6 +21,26 @@ TEST(ParseAmountText, ReadsTheFirstFourCharactersAsASigned16BitNumber) {
     }
 }
 
+TEST(ParseAmountText, DigitsAndBlanksOfOtherScriptsAreNone) {
+    struct Case {
+        const char* name;
+        const char16_t* text;
+        unsigned amount;
+    };
+    const Case cases[] = {
+        {"full-width digits", u"\uff11\uff15\uff10", 100},
+        {"a superscript two", u"\u00b2", 100},
+        {"a no-break space first", u"\u00a025", 100},
+        {"an ideographic space first", u"\u300025", 100},
+        {"digits before a full-width one", u"15\uff10", 15},
+        {"a full-width digit after the fourth character", u"1234\uff15", 1234},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseAmountText(QString::fromUtf16(c.text)), c.amount);
+    }
+}
+
 TEST(ConfirmedAmount, IsTheShownAmountWholeWhileTheFieldHoldsItsTextForTheSelectedEntry) {
     struct Case {
         const char* name;

@@ -4,6 +4,7 @@
 #include "framework/core/CommandIds.h"
 #include "model/FoodDatabase.h"
 #include "model/UserFoodFile.h"
+#include "tests/support/TestFiles.h"
 #include "view/ProgramState.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
 namespace {
@@ -399,7 +399,7 @@ TEST_F(MealEditing, EditsMoveTheTotalsByWhatTheyAddAndTakeAway) {
     constexpr std::uint16_t PIE = 234;
     // 2147581950 dg of fat in all, which wraps to -2147385346.
     const CMeal wrappingOil(3277, CFood{LINSEED_OIL, 65535});
-    std::ofstream("userfood.txt") << "\"Pie\",100,40,10,5,20\n";
+    testfiles::WriteFile("userfood.txt", "\"Pie\",100,40,10,5,20\n");
     theUserFoodFile.Open("userfood.txt");
     struct Case {
         const char* name;
@@ -414,7 +414,7 @@ TEST_F(MealEditing, EditsMoveTheTotalsByWhatTheyAddAndTakeAway) {
          {CMeal{{PIE, 100}}},
          [this](int i) {
              C(i).ClickItem(C(i).entryList, 0);
-             std::ofstream("userfood.txt") << "\"Pie\",100,100,10,5,20\n";
+             testfiles::WriteFile("userfood.txt", "\"Pie\",100,100,10,5,20\n");
              C(i).TypeAmount(QStringLiteral("50"));
              C(i).Click(C(i).amountOkButton);
          },

@@ -2,6 +2,7 @@
 // Options > Choose Printer Font, and a printer that gives no font choice. The print font is
 // one for the whole run: each test begins as a run does.
 
+#include "tests/support/TestFiles.h"
 #include "tests/view/DayPrinting.h"
 
 #include "model/FoodDatabase.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace {
 
@@ -137,8 +137,8 @@ TEST_F(DayPrinting, AnEntryTallerThanAPageRunsOnOverThePagesItNeeds) {
     const QStringList words = {"Fish", "in",   "oil",  "and",   "salt", "with", "lemon", "dill",
                                "cod",  "hake", "ling", "pout",  "as",   "sold", "in",    "tins",
                                "of",   "two",  "in",   "brine", "or",   "oil"};
-    std::ofstream("userfood.txt") << '"' << words.join(' ').toStdString()
-                                  << "\",100,115,15,10,142\n";
+    testfiles::WriteFile("userfood.txt",
+                         '"' + words.join(' ').toStdString() + "\",100,115,15,10,142\n");
     theUserFoodFile.Open("userfood.txt");
     std::array<CMeal, NUM_MEALS> meals{};
     meals[BREAKFAST] = {CFood{std::uint16_t(NUM_BUILTIN_FOODS), 100}, CFood{13, 100}};

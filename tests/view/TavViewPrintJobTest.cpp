@@ -2,6 +2,7 @@
 // printer's queue only when it ended well, on the printer and page that Print Setup chose.
 
 #include "tests/support/FakePrintSpooler.h"
+#include "tests/support/TestFiles.h"
 #include "tests/view/DayPrinting.h"
 
 #include "framework/MDIFrameWnd.h"
@@ -15,8 +16,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-
-#include <fstream>
 
 namespace {
 
@@ -34,8 +33,7 @@ QString PdfInfo(const QString& path, const QString& field) {
 
 // The pages a spooler took, as a file pdfinfo and pdftotext can read.
 QString Saved(const FakePrintSpooler::Job& job, const QString& path) {
-    std::ofstream(path.toStdString(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(job.pdf.data()), std::streamsize(job.pdf.size()));
+    testfiles::WriteFile(path.toStdString(), job.pdf);
     return path;
 }
 

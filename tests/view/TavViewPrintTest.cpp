@@ -2,6 +2,7 @@
 // the job ending with the page of the day total, and a cancelled job. Always in the
 // default print font: no test here chooses one.
 
+#include "tests/support/TestFiles.h"
 #include "tests/view/DayPrinting.h"
 
 #include "app/TavApp.h"
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
-
-#include <fstream>
 
 namespace {
 
@@ -83,8 +82,7 @@ TEST_F(DayPrinting, FilePrintAndTavReportPrintTheSamePages) {
     meals[5] = Entries(30, 200);
     const auto bytes = WriteDayBytes(meals);
     ASSERT_TRUE(bytes.has_value());
-    std::ofstream("same.lpk", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+    testfiles::WriteFile("same.lpk", *bytes);
     Open(meals).GetDocument()->SetTitle("same.lpk");
     Print("window.pdf");
     QApplication::setFont(screenFont);

@@ -1,4 +1,5 @@
 #include "tests/support/FakeModalUi.h"
+#include "tests/support/TestFiles.h"
 #include "tests/view/DayViews.h"
 #include "tests/view/DayWindows.h"
 #include "tests/view/RealInput.h"
@@ -24,7 +25,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -69,8 +69,8 @@ public:
     void SetUp() override {
         DeleteProfileKey(OPTIONS, LEFT_KEY);
         DeleteProfileKey(OPTIONS, RIGHT_KEY);
-        std::ofstream(PERSONAL_FILE) << "\"Trail mix\",30,100,20,1,0\n"
-                                     << "\"Stock pot\",30000,900,300,10,2000\n";
+        testfiles::WriteFile(PERSONAL_FILE, "\"Trail mix\",30,100,20,1,0\n"
+                                            "\"Stock pot\",30000,900,300,10,2000\n");
         theUserFoodFile.Open(PERSONAL_FILE);
     }
     void TearDown() override {

@@ -1,6 +1,6 @@
 #include "framework/core/FileBytes.h"
 #include "framework/core/ReplacementProbe.h"
-#include "tests/model/TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestIsolation.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using modeltest::ReadFile;
-using modeltest::WriteFile;
+using testfiles::ReadBytes;
+using testfiles::WriteFile;
 using Bytes = std::vector<std::uint8_t>;
 
 const Bytes OLD_BYTES(12, 0);
@@ -110,7 +110,7 @@ int Watch(ReplacementStep step, int fd) {
     return 0;
 }
 
-class FileBytes : public modeltest::FolderTest {
+class FileBytes : public testfiles::FolderTest {
 protected:
     void SetUp() override {
         FolderTest::SetUp();
@@ -139,7 +139,7 @@ TEST_F(FileBytes, ReplacementIsReadableByItsOwnerOnlyUntilItTakesTheOldBits) {
         EXPECT_EQ(g_seen.modeSet, mode);
         EXPECT_EQ(ModeOf("day.lpk"), mode);
         ::chmod("day.lpk", 0600);
-        EXPECT_EQ(ReadFile("day.lpk"), NEW_BYTES);
+        EXPECT_EQ(ReadBytes("day.lpk"), NEW_BYTES);
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(FileBytes, SaveFailsWhenTheNewFileCannotTakeTheOldBits) {
     const FileResult result = WriteFileBytes("day.lpk", NEW_BYTES);
     EXPECT_EQ(result.error, FileError::AccessDenied);
     EXPECT_EQ(result.stage, FileStage::Write);
-    EXPECT_EQ(ReadFile("day.lpk"), OLD_BYTES);
+    EXPECT_EQ(ReadBytes("day.lpk"), OLD_BYTES);
     EXPECT_EQ(ModeOf("day.lpk"), 0644);
     EXPECT_EQ(Listing("."), std::vector<std::string>{"day.lpk"});
 }
@@ -187,7 +187,7 @@ TEST_F(FileBytesInReadOnlyFolder, WritableFileIsWrittenInPlace) {
         const WithoutPowerOverPermissions asAnyUser;
         ASSERT_TRUE(WriteFileBytes("days/mine.lpk", NEW_BYTES).ok());
     }
-    EXPECT_EQ(ReadFile("days/mine.lpk"), NEW_BYTES);
+    EXPECT_EQ(ReadBytes("days/mine.lpk"), NEW_BYTES);
     EXPECT_EQ(InodeOf("days/mine.lpk"), inode);
     EXPECT_EQ(ModeOf("days/mine.lpk"), 0640);
     // Shorter bytes leave nothing of the longer old content behind.
@@ -195,7 +195,7 @@ TEST_F(FileBytesInReadOnlyFolder, WritableFileIsWrittenInPlace) {
         const WithoutPowerOverPermissions asAnyUser;
         ASSERT_TRUE(WriteFileBytes("days/mine.lpk", Bytes{7}).ok());
     }
-    EXPECT_EQ(ReadFile("days/mine.lpk"), Bytes{7});
+    EXPECT_EQ(ReadBytes("days/mine.lpk"), Bytes{7});
     EXPECT_EQ(Listing("days"), (std::vector<std::string>{"locked.lpk", "mine.lpk"}));
 }
 
@@ -226,7 +226,7 @@ TEST_F(FileBytesInReadOnlyFolder, FailureSaysWhatCouldNotBeWritten) {
         EXPECT_EQ(result.error, c.expected.error);
         EXPECT_EQ(result.stage, c.expected.stage);
         EXPECT_EQ(FileErrorMessage(result, c.path), c.message);
-        EXPECT_EQ(ReadFile("days/locked.lpk"), OLD_BYTES);
+        EXPECT_EQ(ReadBytes("days/locked.lpk"), OLD_BYTES);
         EXPECT_EQ(Listing("days"), (std::vector<std::string>{"locked.lpk", "mine.lpk"}));
     }
 }
@@ -241,7 +241,7 @@ TEST_F(FileBytes, ReadOnlyFileInWritableFolderIsRefused) {
     }
     EXPECT_EQ(result.error, FileError::AccessDenied);
     EXPECT_EQ(result.stage, FileStage::Create);
-    EXPECT_EQ(ReadFile("day.lpk"), OLD_BYTES);
+    EXPECT_EQ(ReadBytes("day.lpk"), OLD_BYTES);
 }
 
 // In a folder with the sticky bit (as /tmp) a file may be written by all, but only its
@@ -260,7 +260,7 @@ TEST_F(FileBytes, FileThatOnlyItsOwnerMayReplaceIsWrittenInPlace) {
         const WithoutPowerOverPermissions asAnyUser;
         ASSERT_TRUE(WriteFileBytes("shared/day.lpk", NEW_BYTES).ok());
     }
-    EXPECT_EQ(ReadFile("shared/day.lpk"), NEW_BYTES);
+    EXPECT_EQ(ReadBytes("shared/day.lpk"), NEW_BYTES);
     EXPECT_EQ(InodeOf("shared/day.lpk"), inode);
     EXPECT_EQ(Listing("shared"), std::vector<std::string>{"day.lpk"});
 }
@@ -277,7 +277,7 @@ TEST_F(FileBytesInReadOnlyFolder, WithoutTheInPlaceFallbackTheOldFileStaysWhole)
     EXPECT_EQ(result.stage, FileStage::Create);
     EXPECT_EQ(FileErrorMessage(result, "days/mine.lpk"),
               "Unable to write to days/mine.lpk, its folder is read-only.");
-    EXPECT_EQ(ReadFile("days/mine.lpk"), OLD_BYTES);
+    EXPECT_EQ(ReadBytes("days/mine.lpk"), OLD_BYTES);
     EXPECT_EQ(Listing("days"), (std::vector<std::string>{"locked.lpk", "mine.lpk"}));
 }
 
@@ -296,7 +296,7 @@ TEST_F(FileBytes, WithoutTheInPlaceFallbackAFileOnlyItsOwnerMayReplaceStaysWhole
         result = WriteFileBytes("shared/out.pdf", NEW_BYTES, InPlaceFallback::Refused);
     }
     EXPECT_EQ(result.error, FileError::AccessDenied);
-    EXPECT_EQ(ReadFile("shared/out.pdf"), OLD_BYTES);
+    EXPECT_EQ(ReadBytes("shared/out.pdf"), OLD_BYTES);
     EXPECT_EQ(Listing("shared"), std::vector<std::string>{"out.pdf"});
 }
 
@@ -304,7 +304,7 @@ TEST_F(FileBytes, ALinkThatNamesNoFileIsReplacedByTheFile) {
     fs::create_symlink("gone/day.lpk", "today.lpk");
     ASSERT_TRUE(WriteFileBytes("today.lpk", NEW_BYTES).ok());
     EXPECT_FALSE(fs::is_symlink("today.lpk"));
-    EXPECT_EQ(ReadFile("today.lpk"), NEW_BYTES);
+    EXPECT_EQ(ReadBytes("today.lpk"), NEW_BYTES);
 }
 
 constexpr uid_t NOBODY = 65534;
@@ -387,10 +387,10 @@ TEST_F(FileBytesThroughLinks, OnlyTheUsersOrTheFolderOwnersLinkIsFollowedInAShar
         const int result = WriteAs(c.follower, "shared/report.pdf");
         if (c.followed) {
             EXPECT_EQ(result, Code({}));
-            EXPECT_EQ(ReadFile(m_notes), NEW_BYTES);
+            EXPECT_EQ(ReadBytes(m_notes), NEW_BYTES);
         } else {
             EXPECT_EQ(result, Code({FileError::AccessDenied, FileStage::Create}));
-            EXPECT_EQ(ReadFile(m_notes), OLD_BYTES);
+            EXPECT_EQ(ReadBytes(m_notes), OLD_BYTES);
         }
         // Either way the link stays, and the save leaves no file of its own behind.
         EXPECT_TRUE(fs::is_symlink("shared/report.pdf"));
@@ -407,7 +407,7 @@ TEST_F(FileBytesThroughLinks, AChainIsRefusedAtAnyoneElsesLinkOnTheWay) {
     EXPECT_EQ(result.error, FileError::AccessDenied);
     EXPECT_EQ(FileErrorMessage(result, "mine.pdf"),
               "Unable to write to mine.pdf, it is read-only or opened by someone else.");
-    EXPECT_EQ(ReadFile(m_notes), OLD_BYTES);
+    EXPECT_EQ(ReadBytes(m_notes), OLD_BYTES);
     EXPECT_TRUE(fs::is_symlink("mine.pdf"));
 }
 
@@ -433,7 +433,7 @@ TEST_F(FileBytes, ReadsOnlyPlainFilesAndNeverWaits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes;
-        const FileResult result = modeltest::WithoutWaitingFor(
+        const FileResult result = testfiles::WithoutWaitingFor(
             c.path, [&] { return ReadFileBytes(c.path, 1000, bytes); });
         EXPECT_EQ(result.error, c.expected.error);
         EXPECT_EQ(result.stage, c.expected.stage);

@@ -1,6 +1,6 @@
 #include "framework/core/Profile.h"
-#include "tests/model/TestFiles.h"
 #include "tests/support/TestClock.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using modeltest::WriteFile;
-
-// The file's bytes as text.
-std::string ReadFile(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = modeltest::ReadFile(path);
-    return {bytes.begin(), bytes.end()};
-}
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 class ProfileTest : public testing::Test {
 protected:

@@ -15,9 +15,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// Small file helpers for tests that run in the test's own temporary folder.
-namespace modeltest {
+// The files of tests, which run in the test's own temporary folder (tests/support/
+// TestIsolation.h): writing and reading them whole, the files the suite comes with, and a
+// folder of each test's own.
+namespace testfiles {
 
+// Makes `bytes` the whole content of the file at path.
 inline void WriteFile(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -27,11 +30,19 @@ inline void WriteFile(const std::string& path, const std::vector<std::uint8_t>& 
     WriteFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-inline std::vector<std::uint8_t> ReadFile(const std::string& path) {
+// The whole content of the file at path; empty when it cannot be read.
+inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The same as text, for files whose bytes a test compares with a text.
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The path of a file of tests/data.
 inline std::string TestDataPath(const std::string& name) {
     return std::string(TAV_TEST_DATA_DIR) + "/" + name;
 }
@@ -66,4 +77,4 @@ private:
     const std::filesystem::path m_home = std::filesystem::current_path();
 };
 
-} // namespace modeltest
+} // namespace testfiles

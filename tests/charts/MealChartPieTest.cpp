@@ -1,56 +1,18 @@
-#include "framework/GraphControl.h"
+// The chart dialog's pie as its graph control draws it: a slice for each meal with some of
+// the nutrient shown, the dialog's text in place of a pie of nothing.
 #include "charts/MealChartDlg.h"
+#include "framework/GraphControl.h"
 #include "framework/core/Profile.h"
+#include "tests/support/ChartPicture.h"
 
-#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
-#include <QImage>
-#include <QPixmap>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
 
-// The number of distinct strong colours that each cover more than minPixels pixels of
-// image: the slices of a pie, where the legend's markers and the antialiased edges are
-// far smaller.
-int LargeColourAreas(const QImage& image, int minPixels) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.hsvSaturation() > 100 && c.value() > 60)
-                ++counts[c.rgb()];
-        }
-    }
-    int areas = 0;
-    for (const auto& [rgb, n] : counts)
-        areas += n > minPixels;
-    return areas;
-}
-
-// The slices the chart shows now.
-int Slices(CGraphControl& graph) {
-    const QImage image = graph.grab().toImage();
-    return LargeColourAreas(image, image.width() * image.height() / 200);
-}
-
-// Whether the chart shows text, visibly, among the items of its scene.
-bool ShowsText(CGraphControl& graph, const QString& text) {
-    for (QGraphicsItem* item : graph.findChild<QChartView*>()->scene()->items()) {
-        auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item);
-        if (simple && simple->isVisible() && simple->text() == text)
-            return true;
-    }
-    return false;
-}
-
-TEST(GraphControlTest, APieShowsASliceForEachMealWithSomething) {
+TEST(MealChartPie, ShowsASliceForEachMealWithSomething) {
     struct Case {
         const char* name;
         std::array<std::int32_t, NUM_MEALS> values;
@@ -80,7 +42,7 @@ TEST(GraphControlTest, APieShowsASliceForEachMealWithSomething) {
     }
 }
 
-TEST(GraphControlTest, ChangingTheNutrientRedrawsThePie) {
+TEST(MealChartPie, ChangingTheNutrientRedrawsThePie) {
     ASSERT_TRUE(DeleteProfileKey("Chartivo", "Nutrient"));
     std::array<CNutrients, NUM_MEALS> totals;
     for (size_t m = 0; m < NUM_MEALS; ++m)
