@@ -6,6 +6,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/ModalUi.h"
+#include "framework/ReadableColor.h"
 #include "framework/View.h"
 #include "framework/core/CommandIds.h"
 #include "framework/core/Profile.h"
@@ -20,6 +21,8 @@
 namespace {
 
 CWinApp* g_pApp = nullptr;
+// The button face a dialog's light palette is built from (with white fields, black texts).
+const QColor LIGHT_BUTTON_FACE(240, 240, 240);
 
 } // namespace
 
@@ -73,14 +76,22 @@ void CWinApp::SetCommandLine(const std::vector<std::string>& args) {
 
 void CWinApp::SetDialogBkColor(QColor background, QColor text) {
     // Only the roles of dialog backgrounds and their texts: edit fields, lists and push
-    // buttons keep their own colours, and disabled texts stay gray.
+    // buttons keep their own colours, and disabled texts stay gray. Those colours are the
+    // desktop's on a light desktop; a dark desktop's would be light texts and dark fields on
+    // the forced background, so there they are a light palette's.
     QPalette palette = QApplication::palette();
+    if (IsDarkBase(palette.color(QPalette::Window)))
+        palette = QPalette(LIGHT_BUTTON_FACE);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Window, background);
         palette.setColor(group, QPalette::WindowText, text);
     }
     palette.setColor(QPalette::Disabled, QPalette::Window, background);
     QApplication::setPalette(palette, "QDialog");
+    // An application style sheet (a desktop theme may set one) stops the dialog's palette
+    // from reaching its labels, which would then draw the desktop's text colour on the
+    // forced background.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
 }
 
 void CWinApp::LoadStdProfileSettings() {

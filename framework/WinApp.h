@@ -41,7 +41,8 @@ public:
     // The main frame, owned by the application once set.
     CMDIFrameWnd* m_pMainWnd = nullptr;
 
-    // White background and the given text colour in every dialog and message box.
+    // The given background and text colours in every dialog and message box, the labels in
+    // them included, also on a dark desktop and under an application style sheet.
     void SetDialogBkColor(QColor background, QColor text);
     // The recent-file list from the profile (the program has no print preview, so the
     // preview page count is not read).

@@ -1,5 +1,6 @@
 #include "view/FoodItemDelegate.h"
 
+#include "framework/ReadableColor.h"
 #include "view/FoodListModel.h"
 
 #include <QPainter>
@@ -13,16 +14,18 @@ void CFoodItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect textRect(option.rect.left() + FOOD_ITEM_INDENT, option.rect.top(), m_nWrapWidth,
                          option.rect.height());
+    // On a dark list base the colours become lighter shades of themselves.
+    const QColor base = option.palette.color(QPalette::Base);
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(FOOD_ITEM_COLOR);
+    painter->setPen(ReadableOn(FOOD_ITEM_COLOR, base));
     painter->drawText(textRect, FOOD_ITEM_TEXT_FLAGS, text);
     if (option.state & QStyle::State_Selected) {
-        painter->setPen(FOOD_ITEM_SELECTED_COLOR);
+        painter->setPen(ReadableOn(FOOD_ITEM_SELECTED_COLOR, base));
         painter->drawText(textRect, FOOD_ITEM_TEXT_FLAGS, text);
     }
     if (option.state & QStyle::State_HasFocus) {
-        painter->setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter->setPen(QPen(ReadableOn(Qt::black, base), 0, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     }

@@ -12,7 +12,8 @@ inline const QColor FOOD_ITEM_COLOR{0, 0, 255};
 inline const QColor FOOD_ITEM_SELECTED_COLOR{255, 0, 0};
 
 // Draws a food list item: its text in blue, and again in red over it when the item is
-// selected, then the focus rectangle when the item has the focus. It paints no
+// selected, then the focus rectangle when the item has the focus; on a dark list base in
+// lighter shades of those colours that read on it (ReadableOn). It paints no
 // background: the list's own shows through.
 class CFoodItemDelegate : public QAbstractItemDelegate {
     Q_OBJECT

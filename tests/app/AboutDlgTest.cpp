@@ -1,12 +1,15 @@
 #include "app/AboutDlg.h"
 #include "app/IconButton.h"
+#include "app/SplashDlg.h"
 #include "framework/DialogUnits.h"
+#include "framework/WinApp.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/app/DialogChecks.h"
+#include "tests/support/DarkDesktop.h"
 #include "tests/support/RectPrinter.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +131,22 @@ TEST(AboutDlg, StandsCentredOverItsOwner) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint offset = dialog.frameGeometry().center() - owner.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2);
+}
+
+// On a dark desktop with a style sheet of its theme, under the start-up's dialog colours, the
+// About box and the notice keep their white background and their texts read on it.
+TEST(AboutDlg, TextsReadOnTheWhiteBackgroundOfADarkDesktop) {
+    darkdesktop::DarkDesktop dark;
+    CWinApp app;
+    app.SetDialogBkColor(QColor(255, 255, 255), QColor(0, 0, 255));
+    CAboutDlg about({});
+    CSplashDlg notice(nullptr);
+    for (QDialog* dialog : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&notice)}) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->ensurePolished();
+        EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(255, 255, 255));
+        EXPECT_GE(darkdesktop::LeastLabelContrast(*dialog), MIN_TEXT_CONTRAST);
+    }
 }
 
 TEST(IconButton, DrawsFrameShadowAndIconAsSpecified) {

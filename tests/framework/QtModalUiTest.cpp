@@ -3,6 +3,7 @@
 #include "framework/core/StringIds.h"
 
 #include "tests/framework/TestHarness.h"
+#include "tests/support/DarkDesktop.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
@@ -108,6 +109,59 @@ TEST_F(QtModalUiTest, DialogsHaveAWhiteBackgroundAndBlueText) {
     EXPECT_EQ(text, QColor(0, 0, 255));
     // Push buttons keep the colours of push buttons.
     EXPECT_EQ(buttonText, QApplication::palette().color(QPalette::ButtonText));
+}
+
+// A dark desktop (with an application style sheet, as its theme may set) under the same
+// start-up colours: the dialogs stay white with blue texts, and every text of theirs reads.
+class DarkDesktopModalTest : public testfiles::FolderTest {
+protected:
+    DarkDesktopModalTest() { h.app.SetDialogBkColor(Qt::white, QColor(0, 0, 255)); }
+    darkdesktop::DarkDesktop dark;
+    FrameHarness h;
+    CQtModalUi ui;
+};
+
+TEST_F(DarkDesktopModalTest, MessageAndPrintDialogTextsReadOnTheForcedBackground) {
+    struct Seen {
+        QColor background;
+        double labels = 0;
+        double fields = 21;
+        double buttons = 21;
+    };
+    const auto look = [](QWidget* w, Seen& seen) {
+        seen.background = w->palette().color(QPalette::Window);
+        seen.labels = darkdesktop::LeastLabelContrast(*w);
+        const auto contrast = [](const QWidget* c, QPalette::ColorRole text,
+                                 QPalette::ColorRole behind) {
+            return c->isEnabled() ? ContrastRatio(c->palette().color(QPalette::Active, text),
+                                                  c->palette().color(QPalette::Active, behind))
+                                  : 21;
+        };
+        for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+            seen.fields = std::min(seen.fields, contrast(e, QPalette::Text, QPalette::Base));
+        for (const QPushButton* b : w->findChildren<QPushButton*>())
+            seen.buttons =
+                std::min(seen.buttons, contrast(b, QPalette::ButtonText, QPalette::Button));
+    };
+    Seen message, print;
+    WhenModalShows([&](QWidget* w) {
+        look(w, message);
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    ui.MessageBox(nullptr, "Unexpected file format.", MsgIcon::Exclamation, MsgButtons::Ok);
+    WhenModalShows([&](QWidget* w) {
+        look(w, print);
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    ui.PrintDialog(nullptr, printer);
+    for (const auto& [name, seen] : {std::pair{"message", message}, std::pair{"print", print}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(seen.background, QColor(255, 255, 255));
+        EXPECT_GE(seen.labels, MIN_TEXT_CONTRAST);
+        EXPECT_GE(seen.fields, MIN_TEXT_CONTRAST);
+        EXPECT_GE(seen.buttons, MIN_TEXT_CONTRAST);
+    }
 }
 
 TEST_F(QtModalUiTest, AQuestionOffersYesNoAndCancel) {

@@ -1,4 +1,5 @@
 #include "view/FoodListBox.h"
+#include "framework/ReadableColor.h"
 #include "view/FoodItemDelegate.h"
 
 #include <QApplication>
@@ -160,6 +161,33 @@ TEST_F(FoodListBoxTest, ItemsAreBlueAndTheSelectedOneRedOnTheListsBackground) {
     const QRect selected = list.visualRect(list.model()->index(1, 0));
     EXPECT_EQ(image.pixelColor(selected.right() - 1, selected.center().y()),
               list.palette().color(QPalette::Base));
+}
+
+// On a dark list base the items are lighter shades of blue and red that read on it.
+TEST_F(FoodListBoxTest, OnADarkBaseItemsAreLighterShadesThatRead) {
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+    list.setPalette(palette);
+    list.SetStrings({"1;MMMMMMMM", "2;MMMMMMMM"});
+    list.SetCurSel(1);
+    const QColor base = list.palette().color(QPalette::Base);
+    const QImage image = list.viewport()->grab().toImage();
+    const auto shows = [&](int row, QColor color) {
+        const QRect r = list.visualRect(list.model()->index(row, 0));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    };
+    const QColor blue = ReadableOn(FOOD_ITEM_COLOR, base);
+    const QColor red = ReadableOn(FOOD_ITEM_SELECTED_COLOR, base);
+    EXPECT_GE(ContrastRatio(blue, base), MIN_TEXT_CONTRAST);
+    EXPECT_GE(ContrastRatio(red, base), MIN_TEXT_CONTRAST);
+    EXPECT_TRUE(shows(0, blue));
+    EXPECT_FALSE(shows(0, FOOD_ITEM_COLOR));
+    EXPECT_TRUE(shows(1, red));
+    EXPECT_FALSE(shows(1, FOOD_ITEM_SELECTED_COLOR));
 }
 
 } // namespace
