@@ -80,6 +80,11 @@ void CWinApp::SetDialogBkColor(QColor background, QColor text) {
     // desktop's on a light desktop; a dark desktop's would be light texts and dark fields on
     // the forced background, so there they are a light palette's.
     QPalette palette = QApplication::palette();
+    // A desktop theme may give labels, buttons and fields palettes of their own, which would
+    // win over the dialog's; setting the application's palette again drops them.
+    QPalette desktop = palette;
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    QApplication::setPalette(desktop);
     if (IsDarkBase(palette.color(QPalette::Window)))
         palette = QPalette(LIGHT_BUTTON_FACE);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

@@ -27,12 +27,16 @@ inline QPalette DarkPalette() {
     return p;
 }
 
-// While it lives, the application has the dark palette and, as a desktop theme may set, an
-// application style sheet; afterwards the palette and style sheet it had.
+// While it lives, the application has the dark palette, for the application and, as a
+// desktop theme gives them, for labels, buttons and fields of their own, and an application
+// style sheet as a theme may set; afterwards the palette and style sheet it had.
 class DarkDesktop {
 public:
     DarkDesktop() : m_palette(QApplication::palette()), m_styleSheet(qApp->styleSheet()) {
         QApplication::setPalette(DarkPalette());
+        for (const char* type :
+             {"QLabel", "QAbstractButton", "QPushButton", "QLineEdit", "QComboBox", "QGroupBox"})
+            QApplication::setPalette(DarkPalette(), type);
         qApp->setStyleSheet(QStringLiteral("QToolTip { border: 1px solid white; }"));
     }
     ~DarkDesktop() {
