@@ -46,6 +46,8 @@ constexpr CommandTopic kCommandTopics[] = {
     {ID_OPTIONS_GRAM_QUICK_INPUT, ID_OPTIONS_SERVING_QUICK_INPUT, "quick-input#right"},
     {ID_FIND_LOWEST, ID_FIND_LOWEST, "find#lowest"},
     {ID_FIND_HIGHEST, ID_FIND_HIGHEST, "find#highest"},
+    {ID_SORT_ASCENDING, ID_SORT_ASCENDING, "sort#ascending"},
+    {ID_SORT_DESCENDING, ID_SORT_DESCENDING, "sort#descending"},
     {ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, "window-menu#arrange"},
     {ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, "window-menu#cascade"},
     {ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, "window-menu#tile"},

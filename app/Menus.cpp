@@ -74,6 +74,12 @@ constexpr MenuItem kDayMenu[] = {
     Separator(),
     Item(ID_VIEW_TOOLBAR, IDS_MENU_VIEW_TOOLBAR),
     Item(ID_VIEW_STATUS_BAR, IDS_MENU_VIEW_STATUS_BAR),
+    // The find and sort menus of the toolbar and the sort buttons, for the keyboard.
+    Separator(),
+    Item(ID_FIND_LOWEST, IDS_MENU_VIEW_FIND_LOWEST),
+    Item(ID_FIND_HIGHEST, IDS_MENU_VIEW_FIND_HIGHEST),
+    Item(ID_SORT_ASCENDING, IDS_MENU_VIEW_SORT_ASCENDING),
+    Item(ID_SORT_DESCENDING, IDS_MENU_VIEW_SORT_DESCENDING),
     End(),
     Popup(IDS_MENU_OPTIONS),
     Item(ID_OPTIONS_SEARCH_MODE, IDS_MENU_SEARCH_MODE),

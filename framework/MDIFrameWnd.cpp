@@ -48,6 +48,20 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMDIArea(new QMdiArea(this)), m_pMenuStyle(new 
     connect(m_pMDIArea, &QMdiArea::subWindowActivated, this, [this] { UpdateMenus(); });
     new CFileDropFilter(this);
 
+    // F10 opens the menu bar at its first menu, for those who work without a mouse; the
+    // arrow keys then go through the menus and Enter chooses.
+    auto* menuBarKey = new QAction(this);
+    menuBarKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuBarKey, &QAction::triggered, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        const auto first = std::find_if(menus.begin(), menus.end(), [](const QAction* a) {
+            return a->menu() && a->isVisible() && a->isEnabled();
+        });
+        if (first != menus.end())
+            menuBar()->setActiveAction(*first);
+    });
+    addAction(menuBarKey);
+
     OnCommand(
         ID_VIEW_TOOLBAR, [this](unsigned) { m_pToolBar->setVisible(m_pToolBar->isHidden()); },
         [this](CCmdUI& ui) {

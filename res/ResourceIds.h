@@ -127,6 +127,11 @@ inline constexpr unsigned IDS_MENU_VIEW = 21520;
 inline constexpr unsigned IDS_MENU_VIEW_CHART = 21521;
 inline constexpr unsigned IDS_MENU_VIEW_TOOLBAR = 21522;
 inline constexpr unsigned IDS_MENU_VIEW_STATUS_BAR = 21523;
+// The View menu's items that open the find and sort menus from the keyboard.
+inline constexpr unsigned IDS_MENU_VIEW_FIND_LOWEST = 21524;
+inline constexpr unsigned IDS_MENU_VIEW_FIND_HIGHEST = 21525;
+inline constexpr unsigned IDS_MENU_VIEW_SORT_ASCENDING = 21526;
+inline constexpr unsigned IDS_MENU_VIEW_SORT_DESCENDING = 21527;
 inline constexpr unsigned IDS_MENU_OPTIONS = 21530;
 inline constexpr unsigned IDS_MENU_SEARCH_MODE = 21531;
 inline constexpr unsigned IDS_MENU_GROUPS_MODE = 21532;
@@ -219,6 +224,9 @@ inline constexpr unsigned ID_FIND_NUTRIENT_LAST = 32942;
 inline constexpr unsigned ID_SORT_NUTRIENT_FIRST = 32836;
 inline constexpr unsigned ID_SORT_NUTRIENT_LAST = 32839;
 inline constexpr unsigned ID_OPTIONS_REVERSE_GROUPS = 32941;
+// The sort buttons' commands, so that the View menu opens their menus too.
+inline constexpr unsigned ID_SORT_ASCENDING = 32950;
+inline constexpr unsigned ID_SORT_DESCENDING = 32951;
 
 // The faces of the day window's bitmap buttons (res/buttons/<number>.png, stored as pixels
 // by the build: res/PixelImage.h).

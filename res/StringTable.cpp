@@ -422,6 +422,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_MENU_VIEW_CHART, "&Nutrient analysis ..."},
     {IDS_MENU_VIEW_TOOLBAR, "&Toolbar"},
     {IDS_MENU_VIEW_STATUS_BAR, "&Status Bar"},
+    {IDS_MENU_VIEW_FIND_LOWEST, "Find &Lowest..."},
+    {IDS_MENU_VIEW_FIND_HIGHEST, "Find &Highest..."},
+    {IDS_MENU_VIEW_SORT_ASCENDING, "Sort &Ascending..."},
+    {IDS_MENU_VIEW_SORT_DESCENDING, "Sort &Descending..."},
     {IDS_MENU_OPTIONS, "&Options"},
     {IDS_MENU_SEARCH_MODE, "&Search Mode"},
     {IDS_MENU_GROUPS_MODE, "Food &Groups Mode"},
@@ -530,6 +534,8 @@ constexpr StringEntry kStrings[] = {
     {ID_FIND_LOWEST, "Find food lowest in a nutrient"},
     {ID_FIND_HIGHEST, "Find food highest in a nutrient"},
     {ID_OPTIONS_REVERSE_GROUPS, "Display food group names in reverse order."},
+    {ID_SORT_ASCENDING, "Sort the food list from least to most of a nutrient"},
+    {ID_SORT_DESCENDING, "Sort the food list from most to least of a nutrient"},
 };
 static_assert(framework::StrictlyIncreasing(kStrings),
               "string numbers must be in increasing order for the search");

@@ -3,13 +3,16 @@
 #include "view/ButtonFaces.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 CBitmapButton::CBitmapButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
     setText(text);
     // The view's keyboard handling gives the mnemonic, as for every other control.
     setShortcut(QKeySequence());
-    // Reached by mnemonic or mouse, never by Tab.
-    setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab too, so that the keyboard alone can sort, order and search; Space
+    // presses it as any button, Enter through the view's keyboard handling.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CBitmapButton::SetFace(int id) {
@@ -29,4 +32,11 @@ QSize CBitmapButton::sizeHint() const {
 void CBitmapButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_face);
+    if (hasFocus()) {
+        // The face fills the button, so the style's focus frame goes just inside its edge.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }

@@ -4,8 +4,9 @@
 #include <QPixmap>
 
 // A button that shows only its face picture and is as large as the picture. It has no
-// pressed, focus or disabled picture of its own. Its text is never drawn: it only
-// names the button's keyboard mnemonic.
+// pressed or disabled picture of its own; while it has the focus, the style's focus frame
+// is drawn over the face. Its text is never drawn: it only names the button's keyboard
+// mnemonic.
 class CBitmapButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -79,6 +79,9 @@ void CTavView::BuildCommandTable() {
     const auto updateFind = [this](CCmdUI& cmdUI) { OnUpdateFind(cmdUI); };
     OnCommand(ID_FIND_LOWEST, handler(&CTavView::OnFindLowest), updateFind);
     OnCommand(ID_FIND_HIGHEST, handler(&CTavView::OnFindHighest), updateFind);
+    OnCommand(ID_SORT_ASCENDING, handler([](CTavView& view) { view.m_browser.OnSortAscending(); }));
+    OnCommand(ID_SORT_DESCENDING,
+              handler([](CTavView& view) { view.m_browser.OnSortDescending(); }));
     OnCommand(ID_OPTIONS_PRINTER_FONT,
               handler([](CTavView& view) { CDayPrintJob::ChoosePrinterFont(view); }));
     OnCommand(ID_VIEW_NUTRIENT_CHART, handler(&CTavView::OnNutrientChart));

@@ -4,7 +4,10 @@
 #include "framework/HelpManual.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/core/CommandIds.h"
+#include "res/ResourceIds.h"
+#include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -75,7 +78,8 @@ TEST(MenuTest, WithADayTheFrameShowsMenu3AndBackToMenu2WhenItCloses) {
         {"&File", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
          "&Print...\tCtrl+P", "P&rint Setup...", "-", "Recent File", "-", "E&xit"},
         {"&Edit", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"},
-        {"&View", "&Nutrient analysis ...", "-", "&Toolbar", "&Status Bar"},
+        {"&View", "&Nutrient analysis ...", "-", "&Toolbar", "&Status Bar", "-", "Find &Lowest...",
+         "Find &Highest...", "Sort &Ascending...", "Sort &Descending..."},
         {"&Options", "&Search Mode", "Food &Groups Mode", "-", "Re&verse Food Group List", "-",
          "Choose Printer &Font ...", "Choose Screen &Color ...", "-",
          "&Left Mouse Button Quick Input On", "&Right Mouse Button Options >",
@@ -183,6 +187,76 @@ TEST(MenuTest, AGrayedMenuItemShowsItsPromptAsAnEnabledOneDoes) {
         EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), "");
     }
     EXPECT_FALSE(recent->isEnabled());
+}
+
+TEST(MenuTest, TheViewMenuOpensTheFindAndSortMenusWhereTheKeyboardUserSeesThem) {
+    StartedApp s(
+        {QString::fromStdString(testfiles::TestDataPath("day-salmon-butter-spinach.lpk"))});
+    CMDIFrameWnd* frame = s.Frame();
+    QMenu* view = frame->menuBar()->actions()[2]->menu();
+    ASSERT_EQ(frame->menuBar()->actions()[2]->text(), "&View");
+    const struct {
+        const char* item;
+        unsigned id;
+        const char* title; // the first item of the menu it opens
+        const char* prompt;
+    } cases[] = {
+        {"Find &Lowest...", ID_FIND_LOWEST,
+         "Find food lowest in:", "Find food lowest in a nutrient"},
+        {"Find &Highest...", ID_FIND_HIGHEST,
+         "Find food highest in:", "Find food highest in a nutrient"},
+        {"Sort &Ascending...", ID_SORT_ASCENDING,
+         "Sort ASCENDING:", "Sort the food list from least to most of a nutrient"},
+        {"Sort &Descending...", ID_SORT_DESCENDING,
+         "Sort DESCENDING:", "Sort the food list from most to least of a nutrient"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Q_EMIT view->aboutToShow();
+        const auto items = view->actions();
+        const auto at = std::find_if(items.begin(), items.end(),
+                                     [&](QAction* a) { return a->text() == c.item; });
+        ASSERT_NE(at, items.end());
+        EXPECT_EQ((*at)->property(HELP_COMMAND_PROPERTY).toUInt(), c.id);
+        EXPECT_EQ((*at)->statusTip(), c.prompt);
+        ASSERT_TRUE((*at)->isEnabled());
+        const std::size_t before = s.ui.Calls().size();
+        s.ui.AnswerPopup(QString());
+        (*at)->trigger();
+        ASSERT_EQ(s.ui.Calls().size(), before + 1);
+        const FakeModalUi::Call& popup = s.ui.Calls().back();
+        ASSERT_EQ(popup.kind, FakeModalUi::Kind::Popup);
+        EXPECT_EQ(popup.menuItems.value(0), c.title);
+        // Beside its list, inside the day window.
+        EXPECT_TRUE(frame->frameGeometry().contains(popup.pos))
+            << popup.pos.x() << "," << popup.pos.y();
+    }
+}
+
+TEST(MenuTest, F10OpensTheFirstMenuAndTheArrowsAndEnterWorkTheMenuBar) {
+    StartedApp s({"-e"});
+    CMDIFrameWnd* frame = s.Frame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QMenuBar* bar = frame->menuBar();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+    QTest::keyClick(focus, Qt::Key_F10);
+    ASSERT_EQ(bar->activeAction(), bar->actions()[0]);
+    EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[0]->menu());
+
+    // Right moves to the View menu, Down to its Toolbar item, Enter chooses it.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), bar->actions()[1]);
+    QMenu* view = bar->actions()[1]->menu();
+    ASSERT_EQ(QApplication::activePopupWidget(), view);
+    QAction* toolbar = frame->GetCommandAction(ID_VIEW_TOOLBAR);
+    if (view->activeAction() != toolbar)
+        QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_EQ(view->activeAction(), toolbar);
+    ASSERT_TRUE(frame->GetToolBar()->isVisibleTo(frame));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(frame->GetToolBar()->isVisibleTo(frame));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 } // namespace

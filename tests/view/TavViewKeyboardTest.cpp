@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -36,9 +37,11 @@ protected:
 };
 
 TEST_F(DialogKeys, TabGoesThroughTheControlsInCreationOrderAndWraps) {
-    const std::vector<QWidget*> order = {c.mealCombo,  c.groupCombo,     c.entryList,
-                                         c.foodList,   c.deleteButton,   c.eatButton,
-                                         c.amountEdit, c.amountOkButton, c.mealCombo};
+    // The picture buttons of groups mode come last; the search buttons are hidden.
+    const std::vector<QWidget*> order = {
+        c.mealCombo,    c.groupCombo,     c.entryList,      c.foodList,     c.deleteButton,
+        c.eatButton,    c.amountEdit,     c.amountOkButton, c.normalButton, c.reverseButton,
+        c.sortUpButton, c.sortDownButton, c.mealCombo};
     c.mealCombo->setFocus();
     for (std::size_t i = 1; i < order.size(); ++i) {
         Press(Qt::Key_Tab);
@@ -57,6 +60,64 @@ TEST_F(DialogKeys, TabReachesTheSearchFieldInSearchMode) {
     EXPECT_EQ(Focus(), c.searchEdit);
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), c.eatButton);
+}
+
+TEST_F(DialogKeys, TabReachesThePictureButtonsAndSpaceOrEnterPressesThem) {
+    c.amountOkButton->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), c.normalButton);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), c.reverseButton);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(c.groupCombo->itemText(0), GroupName(VEGETABLES));
+    Press(Qt::Key_Backtab);
+    ASSERT_EQ(Focus(), c.normalButton);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(c.groupCombo->itemText(0), GroupName(0));
+
+    const struct {
+        CBitmapButton* button;
+        Qt::Key key;
+        const char* title;
+    } sorts[] = {{c.sortUpButton, Qt::Key_Space, "Sort ASCENDING:"},
+                 {c.sortDownButton, Qt::Key_Enter, "Sort DESCENDING:"}};
+    for (const auto& k : sorts) {
+        SCOPED_TRACE(k.title);
+        Press(Qt::Key_Tab);
+        while (Focus() != k.button && Focus() != c.mealCombo)
+            Press(Qt::Key_Tab);
+        ASSERT_EQ(Focus(), k.button);
+        ui.AnswerPopup(QString());
+        Press(k.key);
+        ASSERT_FALSE(ui.Calls().empty());
+        EXPECT_EQ(ui.Calls().back().kind, FakeModalUi::Kind::Popup);
+        EXPECT_EQ(ui.Calls().back().menuItems.value(0), k.title);
+    }
+
+    // In search mode Tab goes from Amt. OK to the search buttons.
+    view.OnCmdMsg(ID_OPTIONS_SEARCH_MODE, nullptr);
+    QTest::keyClicks(c.searchEdit, QStringLiteral("cod"));
+    c.amountOkButton->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), c.globalButton);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(c.foodList->GetText(0), "10;Cod, Atlantic ");
+    // The search hands the focus on; Tab from the Global button goes to the Local one.
+    c.globalButton->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), c.localButton);
+}
+
+TEST_F(DialogKeys, APictureButtonReachedByTabShowsAFocusFrame) {
+    const QImage before = c.sortUpButton->grab().toImage();
+    c.reverseButton->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), c.sortUpButton);
+    const QImage focused = c.sortUpButton->grab().toImage();
+    EXPECT_NE(focused, before);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), c.sortDownButton);
+    EXPECT_EQ(c.sortUpButton->grab().toImage(), before);
 }
 
 TEST_F(DialogKeys, ArrowKeysOnAButtonMoveToTheNeighbouringControls) {
