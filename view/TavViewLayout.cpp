@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -108,10 +109,17 @@ void CTavView::CreateControls() {
 
     // What assistive technology reads of a control: its name (0 keeps the label's) and what
     // it does.
-    const auto describe = [](QWidget* control, unsigned nameId, unsigned descriptionId) {
+    const auto describe = [this](QWidget* control, unsigned nameId, unsigned descriptionId) {
         if (nameId)
             control->setAccessibleName(res::LoadQString(nameId));
         control->setAccessibleDescription(res::LoadQString(descriptionId));
+        // Where a chooser reads its current item as its name, a label names it; the window
+        // shows none, so the label stays hidden.
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            auto* label = new QLabel(combo->accessibleName(), this);
+            label->setBuddy(combo);
+            label->hide();
+        }
     };
 
     // Created in the keyboard order.

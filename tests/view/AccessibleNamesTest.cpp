@@ -66,11 +66,14 @@ TEST_F(AccessibleNames, EveryControlOfTheDayWindowHasADistinctNameAndADescriptio
     std::set<QString> names;
     for (const auto& [control, name] : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
-        // On this platform a chooser reads its current item as its name; the name it is
-        // given is its widget's, for platforms that read that.
+        // On this platform a chooser reads its current item as its name; what it is is
+        // read from the label related to it (and from its widget's name elsewhere).
         if (auto* combo = qobject_cast<QComboBox*>(control)) {
             EXPECT_EQ(combo->accessibleName(), QString::fromUtf8(name));
             EXPECT_EQ(Text(control, QAccessible::Name), combo->currentText());
+            const auto labels = Accessible(control)->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1);
+            EXPECT_EQ(labels[0].first->text(QAccessible::Name), QString::fromUtf8(name));
         } else {
             EXPECT_EQ(Text(control, QAccessible::Name), QString::fromUtf8(name));
         }
@@ -92,7 +95,7 @@ TEST_F(AccessibleNames, TheBandsColumnsAreAmongTheWindowsAccessibleChildren) {
     QStringList columns;
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface* child = window->child(i);
-        if (child->role() == QAccessible::StaticText)
+        if (child->role() == QAccessible::StaticText && !child->state().invisible)
             columns << child->text(QAccessible::Name);
     }
     EXPECT_EQ(columns, (QStringList{"Food Item", "Meal Total", "Day Total"}));
