@@ -25,6 +25,7 @@ CAboutDlg::CAboutDlg(const Facts& facts, QWidget* parent)
 
     layout.Place(m_icon, "icon", 6, 6, 38, 40);
     m_icon->SizeToIcon();
+    m_icon->setAccessibleName(res::LoadQString(IDS_ACC_PROGRAM_ICON));
 
     layout.Text(res::LoadQString(IDS_ABOUT_PRODUCT), "product", 54, 6, 164, 8);
     // The version and makers' lines fill 54,16 to 54,44.

@@ -15,6 +15,8 @@ CSplashDlg::CSplashDlg(QWidget* mainWindow)
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setProperty(HELP_TOPIC_PROPERTY, QString::fromLatin1(HELP_TOPIC_STARTUP_NOTICE));
+    // A notice has no title bar to name it.
+    setAccessibleName(res::LoadQString(IDS_ACC_NOTICE));
 
     // The template gives the client area, inside the frame drawn around it.
     const CDialogLayout layout(*this, QPoint(FRAME, FRAME));
@@ -22,6 +24,7 @@ CSplashDlg::CSplashDlg(QWidget* mainWindow)
 
     layout.Place(m_icon, "icon", 6, 6, 38, 40);
     m_icon->SizeToIcon();
+    m_icon->setAccessibleName(res::LoadQString(IDS_ACC_PROGRAM_ICON));
 
     layout.Text(res::LoadQString(IDS_NOTICE_VERSION), "version", 53, 6, 164, 8);
     layout.BlackRect("separator", 53, 30, 184, 1);

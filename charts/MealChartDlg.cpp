@@ -42,12 +42,16 @@ CMealChartDlg::CMealChartDlg(const std::array<CNutrients, NUM_MEALS>& mealTotals
     const CDialogLayout layout(*this);
     setFixedSize(layout.ClientSize(263, 152));
     layout.Place(m_pGraph, "graph", 20, 11, 222, 111);
+    m_pGraph->setAccessibleName(res::LoadQString(IDS_ACC_CHART_GRAPH));
     m_cbNutrient->setStyle(DropDownListStyle());
     // The template's height of the list includes its open part.
     layout.Place(m_cbNutrient, "nutrientCombo", 20, 131, 103, 58);
+    m_cbNutrient->setAccessibleName(res::LoadQString(IDS_ACC_CHART_NUTRIENT));
+    m_cbNutrient->setAccessibleDescription(res::LoadQString(IDS_ACC_CHART_NUTRIENT_DESC));
     m_cbNutrient->resize(m_cbNutrient->width(), m_cbNutrient->sizeHint().height());
     auto* print = new QPushButton(res::LoadQString(IDS_CHART_PRINT_BUTTON), this);
     layout.Place(print, "printButton", 153, 130, 35, 14);
+    print->setAccessibleDescription(res::LoadQString(IDS_ACC_CHART_PRINT_DESC));
     auto* ok = new QPushButton(res::LoadQString(IDS_OK_BUTTON), this);
     layout.Place(ok, "okButton", 207, 130, 35, 14);
     ok->setDefault(true);
@@ -110,8 +114,11 @@ void CMealChartDlg::OnOK() {
 }
 
 void CMealChartDlg::SetChartTitle() {
-    m_pGraph->SetProperty("GraphTitle", m_cbNutrient->itemText(m_nNutrient) +
-                                            res::LoadQString(IDS_CHART_TITLE_SUFFIX));
+    const QString title =
+        m_cbNutrient->itemText(m_nNutrient) + res::LoadQString(IDS_CHART_TITLE_SUFFIX);
+    m_pGraph->SetProperty("GraphTitle", title);
+    // The drawn title is what a reader hears of the chart besides its name.
+    m_pGraph->setAccessibleDescription(title);
 }
 
 void CMealChartDlg::SetChartData() {

@@ -197,6 +197,41 @@ inline constexpr unsigned IDS_FOODS_BAD_UNIT = 21676;    // %1 nutrient number, 
 inline constexpr unsigned IDS_FOODS_NO_DESCRIPTION = 21677;
 inline constexpr unsigned IDS_FOODS_REPEATED_FOOD = 21678; // %1 fdc_id
 
+// Accessible names and descriptions, read by assistive technology.
+inline constexpr unsigned IDS_ACC_MEAL_COMBO = 21760;
+inline constexpr unsigned IDS_ACC_MEAL_COMBO_DESC = 21761;
+inline constexpr unsigned IDS_ACC_GROUP_COMBO = 21762;
+inline constexpr unsigned IDS_ACC_GROUP_COMBO_DESC = 21763;
+inline constexpr unsigned IDS_ACC_ENTRY_LIST = 21764;
+inline constexpr unsigned IDS_ACC_ENTRY_LIST_DESC = 21765;
+inline constexpr unsigned IDS_ACC_FOOD_LIST = 21766;
+inline constexpr unsigned IDS_ACC_FOOD_LIST_DESC = 21767;
+inline constexpr unsigned IDS_ACC_SEARCH_EDIT = 21768;
+inline constexpr unsigned IDS_ACC_SEARCH_EDIT_DESC = 21769;
+inline constexpr unsigned IDS_ACC_AMOUNT_EDIT = 21770;
+inline constexpr unsigned IDS_ACC_AMOUNT_EDIT_DESC = 21771;
+inline constexpr unsigned IDS_ACC_DELETE_DESC = 21772;
+inline constexpr unsigned IDS_ACC_EAT_DESC = 21773;
+inline constexpr unsigned IDS_ACC_AMOUNT_OK_DESC = 21774;
+inline constexpr unsigned IDS_ACC_GLOBAL_DESC = 21775;
+inline constexpr unsigned IDS_ACC_LOCAL_DESC = 21776;
+inline constexpr unsigned IDS_ACC_NORMAL_DESC = 21777;
+inline constexpr unsigned IDS_ACC_REVERSE_DESC = 21778;
+inline constexpr unsigned IDS_ACC_SORT_UP = 21779;
+inline constexpr unsigned IDS_ACC_SORT_UP_DESC = 21780;
+inline constexpr unsigned IDS_ACC_SORT_DOWN = 21781;
+inline constexpr unsigned IDS_ACC_SORT_DOWN_DESC = 21782;
+inline constexpr unsigned IDS_ACC_BAND_CELL = 21783;      // %1 row, %2 value, %3 unit
+inline constexpr unsigned IDS_ACC_BAND_PORTION = 21784;   // %1 row, %2 the portion text
+inline constexpr unsigned IDS_ACC_BAND_EMPTY = 21785;     // %1 row
+inline constexpr unsigned IDS_ACC_BAND_SEPARATOR = 21786; // between a column's cells
+inline constexpr unsigned IDS_ACC_CHART_NUTRIENT = 21787;
+inline constexpr unsigned IDS_ACC_CHART_NUTRIENT_DESC = 21788;
+inline constexpr unsigned IDS_ACC_CHART_GRAPH = 21789;
+inline constexpr unsigned IDS_ACC_CHART_PRINT_DESC = 21790;
+inline constexpr unsigned IDS_ACC_PROGRAM_ICON = 21791;
+inline constexpr unsigned IDS_ACC_NOTICE = 21792;
+
 // The program's own commands; each has its status-bar prompt under the same number.
 inline constexpr unsigned ID_OPTIONS_SEARCH_MODE = 32772;
 inline constexpr unsigned ID_OPTIONS_GROUPS_MODE = 32773;

@@ -46,6 +46,7 @@ void DrawLineTo(QPainter& p, QPoint a, QPoint b) {
 void CAnalysisBand::ClearColumn(int column) {
     for (auto& row : m_text)
         row[column].clear();
+    m_reading.Update(column, m_text);
     Repaint(theProgramState.g_viewLayout.ValueColumn(column));
 }
 
@@ -53,11 +54,13 @@ void CAnalysisBand::DrawColumn(int column, const CNutrients& v) {
     const auto texts = ColumnCellTexts(column, v);
     for (int r = 0; r < NUM_BAND_ROWS; ++r)
         m_text[r][column] = texts[r];
+    m_reading.Update(column, m_text);
     Repaint(theProgramState.g_viewLayout.ValueColumn(column));
 }
 
 void CAnalysisBand::DrawPortionText(const std::string& text) {
     m_text[NUT_WEIGHT][BAND_FOOD_ITEM] = text;
+    m_reading.Update(BAND_FOOD_ITEM, m_text);
     Repaint(theProgramState.g_viewLayout.valueCell[NUT_WEIGHT][BAND_FOOD_ITEM]);
 }
 
@@ -89,6 +92,8 @@ void CAnalysisBand::Refresh(const std::optional<BandFoodItem>& foodItem,
         m_text[r][BAND_MEAL_TOTAL] = meal[r];
         m_text[r][BAND_DAY_TOTAL] = day[r];
     }
+    for (int c = 0; c < NUM_VALUE_COLUMNS; ++c)
+        m_reading.Update(c, m_text);
 }
 
 bool CAnalysisBand::BeginPaint(const QRect& area) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Nutrients.h"
+#include "view/BandReading.h"
 #include "view/BandText.h"
 #include "view/ViewLayout.h"
 
@@ -31,7 +32,7 @@ struct BandFoodItem {
 class CAnalysisBand {
 public:
     // surface is the window the band is drawn on; it outlives the band.
-    explicit CAnalysisBand(QWidget& surface) : m_surface(surface) {}
+    explicit CAnalysisBand(QWidget& surface) : m_surface(surface), m_reading(surface) {}
 
     // Writes the vector's values into a column, column being BAND_FOOD_ITEM,
     // BAND_MEAL_TOTAL or BAND_DAY_TOTAL, and draws it at once.
@@ -62,7 +63,8 @@ private:
 
     QWidget& m_surface;
     // The value cell texts as last drawn, [row][value column].
-    std::array<std::array<std::string, NUM_VALUE_COLUMNS>, NUM_BAND_ROWS> m_text;
+    CBandReading::CellTexts m_text;
+    CBandReading m_reading;
     // While a band region is drawn at once, that region; null otherwise.
     QRect m_repaintRect;
     // Whether the surface has been painted yet; until then nothing shown is out of date.

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -106,6 +107,21 @@ void CTavView::CreateControls() {
         return button;
     };
 
+    // What assistive technology reads of a control: its name (0 keeps the label's) and what
+    // it does.
+    const auto describe = [this](QWidget* control, unsigned nameId, unsigned descriptionId) {
+        if (nameId)
+            control->setAccessibleName(res::LoadQString(nameId));
+        control->setAccessibleDescription(res::LoadQString(descriptionId));
+        // Where a chooser reads its current item as its name, a label names it; the window
+        // shows none, so the label stays hidden.
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            auto* label = new QLabel(combo->accessibleName(), this);
+            label->setBuddy(combo);
+            label->hide();
+        }
+    };
+
     // Created in the keyboard order.
     m_mealCombo = chooser(v.mealCombo, "mealCombo");
     FoodBrowserControls foods;
@@ -128,6 +144,21 @@ void CTavView::CreateControls() {
     foods.sortUpButton = bitmapButton(0, SortUpFace(screenHeight), v.sortUpButton, "sortUpButton");
     foods.sortDownButton =
         bitmapButton(0, SortDownFace(screenHeight), v.sortDownButton, "sortDownButton");
+    describe(m_mealCombo, IDS_ACC_MEAL_COMBO, IDS_ACC_MEAL_COMBO_DESC);
+    describe(foods.groupCombo, IDS_ACC_GROUP_COMBO, IDS_ACC_GROUP_COMBO_DESC);
+    describe(m_entryList, IDS_ACC_ENTRY_LIST, IDS_ACC_ENTRY_LIST_DESC);
+    describe(foods.foodList, IDS_ACC_FOOD_LIST, IDS_ACC_FOOD_LIST_DESC);
+    describe(m_deleteButton, 0, IDS_ACC_DELETE_DESC);
+    describe(foods.searchEdit, IDS_ACC_SEARCH_EDIT, IDS_ACC_SEARCH_EDIT_DESC);
+    describe(m_eatButton, 0, IDS_ACC_EAT_DESC);
+    describe(m_amountEdit, IDS_ACC_AMOUNT_EDIT, IDS_ACC_AMOUNT_EDIT_DESC);
+    describe(m_amountOkButton, 0, IDS_ACC_AMOUNT_OK_DESC);
+    describe(foods.globalButton, 0, IDS_ACC_GLOBAL_DESC);
+    describe(foods.localButton, 0, IDS_ACC_LOCAL_DESC);
+    describe(foods.normalButton, 0, IDS_ACC_NORMAL_DESC);
+    describe(foods.reverseButton, 0, IDS_ACC_REVERSE_DESC);
+    describe(foods.sortUpButton, IDS_ACC_SORT_UP, IDS_ACC_SORT_UP_DESC);
+    describe(foods.sortDownButton, IDS_ACC_SORT_DOWN, IDS_ACC_SORT_DOWN_DESC);
     m_browser.Attach(foods);
 
     // Every control notification runs through the one guard, so that a handler that fails

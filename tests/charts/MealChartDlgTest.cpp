@@ -4,6 +4,7 @@
 #include "tests/support/FakeModalUi.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -164,6 +165,28 @@ TEST(MealChartDlgTest, ChangingTheNutrientRedrawsWithNewTitleAndValuesAndTheSame
     EXPECT_EQ(graph->calls, Join({{"DataReset 1", "GraphTitle 'Omega-3 Percentage from Each Meal'"},
                                   DataOf(NUT_OMEGA3),
                                   {"DrawMode 3"}}));
+}
+
+TEST(MealChartDlgTest, ItsControlsAreNamedAndTheChartReadsItsTitle) {
+    SetStoredNutrient(std::nullopt);
+    CMealChartDlg dlg(DistinctTotals(), new RecordingGraph);
+    dlg.OnInitDialog();
+    const auto text = [](QObject* object, QAccessible::Text t) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(t) : QStringLiteral("<none>");
+    };
+    auto* graph = dlg.findChild<CGraphControl*>(QStringLiteral("graph"));
+    EXPECT_EQ(text(graph, QAccessible::Name), "Chart of the meals' shares");
+    EXPECT_EQ(text(graph, QAccessible::Description), "Total fat Percentage from Each Meal");
+    EXPECT_EQ(NutrientList(dlg).accessibleName(), "Nutrient");
+    EXPECT_FALSE(text(&NutrientList(dlg), QAccessible::Description).isEmpty());
+    EXPECT_EQ(text(dlg.findChild<QPushButton*>(QStringLiteral("printButton")), QAccessible::Name),
+              "Print");
+    EXPECT_EQ(text(dlg.findChild<QPushButton*>(QStringLiteral("okButton")), QAccessible::Name),
+              "OK");
+
+    NutrientList(dlg).setCurrentIndex(NUT_OMEGA3);
+    EXPECT_EQ(text(graph, QAccessible::Description), "Omega-3 Percentage from Each Meal");
 }
 
 TEST(MealChartDlgTest, PrintSetsThePrintStyleAndThenPrints) {
