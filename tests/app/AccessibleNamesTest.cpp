@@ -53,10 +53,11 @@ TEST(AccessibleNamesTest, EveryToolbarButtonReadsItsCommandsName) {
         named << name;
     }
     EXPECT_EQ(int(names.size()), buttons);
-    // Commands of the menus read as their items; the others as what they do.
+    // Commands of the menus read as their items (the find commands are View items too);
+    // the others as what they do.
     EXPECT_TRUE(named.contains("New"));
-    EXPECT_TRUE(named.contains("Find food lowest in a nutrient"));
-    EXPECT_TRUE(named.contains("Find food highest in a nutrient"));
+    EXPECT_TRUE(named.contains("Find Lowest"));
+    EXPECT_TRUE(named.contains("Find Highest"));
     EXPECT_TRUE(named.contains(
         "Context sensitive help: Display help for clicked on buttons, menus and windows"));
 }
