@@ -57,7 +57,8 @@ TEST_F(Undo, EachKindOfEditIsTakenBackByteForByte) {
     testfiles::WriteFile("userfood.txt", "\"Pie\",100,40,10,5,20\n");
     theUserFoodFile.Open("userfood.txt");
     constexpr std::uint16_t PIE = 234;
-    // Its fat wraps past the 32-bit range: the totals differ from a fresh sum of the meal.
+    // Where the totals differ from a fresh sum of the meal, undo keeps those it replaced: a
+    // meal whose fat wraps past the 32-bit range, a personal food whose values changed.
     const CMeal wrappingOil(3277, CFood{LINSEED_OIL, 65535});
     const CMeal two{{HERRING, 150}, {COD, 100}};
     struct Case {
@@ -105,7 +106,6 @@ TEST_F(Undo, EachKindOfEditIsTakenBackByteForByte) {
              testfiles::WriteFile("userfood.txt", "\"Pie\",100,100,10,5,20\n");
              C(i).TypeAmount(QStringLiteral("50"));
              C(i).Click(C(i).amountOkButton);
-             testfiles::WriteFile("userfood.txt", "\"Pie\",100,40,10,5,20\n");
          }},
     };
     int i = 0;
