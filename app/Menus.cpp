@@ -64,6 +64,8 @@ constexpr MenuItem kDayMenu[] = {
     Item(ID_APP_EXIT, IDS_MENU_FILE_EXIT),
     End(),
     Popup(IDS_MENU_EDIT),
+    Item(ID_EDIT_UNDO, IDS_MENU_EDIT_UNDO),
+    Separator(),
     Item(ID_EDIT_CUT, IDS_MENU_EDIT_CUT),
     Item(ID_EDIT_COPY, IDS_MENU_EDIT_COPY),
     Item(ID_EDIT_PASTE, IDS_MENU_EDIT_PASTE),

@@ -54,6 +54,16 @@ CNutrients CTavDoc::Do(const dayedit::ReplaceMeal& edit) {
     return {};
 }
 
+CTavDoc::MealRecord CTavDoc::RecordBefore(const DayEdit& edit) const {
+    const int meal = std::visit([](const auto& e) { return e.meal; }, edit);
+    return {meal, m_meals[meal], m_totals};
+}
+
+void CTavDoc::Restore(const MealRecord& record) {
+    m_meals[record.meal] = record.entries;
+    m_totals = record.totals;
+}
+
 void CTavDoc::SetMeals(const DayMeals& meals) {
     m_meals = meals;
     m_totals.Recalc(m_meals);

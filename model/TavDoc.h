@@ -11,6 +11,14 @@
 // day's total and the modified flag in step with them; from outside they are read only.
 class CTavDoc : public CDocument {
 public:
+    // One meal and the running totals of every meal and of the day, as they stood before an
+    // edit of that meal, for taking the edit back (Restore).
+    struct MealRecord {
+        int meal = 0;
+        CMeal entries;
+        CRunningTotals totals;
+    };
+
     const DayMeals& Meals() const { return m_meals; }
     // The totals of every meal and of the day, as the edits since the day was read left them.
     const CRunningTotals& Totals() const { return m_totals; }
@@ -20,6 +28,13 @@ public:
     // position one the meal has. Returns the nutrients the edit added for its entry (Eat,
     // SetAmount), zero for the other edits.
     CNutrients Apply(const DayEdit& edit);
+
+    // The meal of the edit and the totals as they stand now, before the edit is applied.
+    MealRecord RecordBefore(const DayEdit& edit) const;
+    // The recorded meal and totals come back as they were, the totals as the record holds
+    // them rather than computed afresh, so that the band shows again what it showed before
+    // the edit. Not an edit: the modified flag stays as it is.
+    void Restore(const MealRecord& record);
 
     // The day becomes these meals, as reading its file makes it: the totals computed afresh,
     // entry by entry. Not an edit: the modified flag stays as it is.

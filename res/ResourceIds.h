@@ -123,6 +123,7 @@ inline constexpr unsigned IDS_MENU_EDIT_CUT = 21511;
 inline constexpr unsigned IDS_MENU_EDIT_COPY = 21512;
 inline constexpr unsigned IDS_MENU_EDIT_PASTE = 21513;
 inline constexpr unsigned IDS_MENU_EDIT_CLEAR = 21514;
+inline constexpr unsigned IDS_MENU_EDIT_UNDO = 21515;
 inline constexpr unsigned IDS_MENU_VIEW = 21520;
 inline constexpr unsigned IDS_MENU_VIEW_CHART = 21521;
 inline constexpr unsigned IDS_MENU_VIEW_TOOLBAR = 21522;

@@ -418,6 +418,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_MENU_EDIT_COPY, "&Copy Meal\tCtrl+C"},
     {IDS_MENU_EDIT_PASTE, "&Paste Meal\tCtrl+V"},
     {IDS_MENU_EDIT_CLEAR, "C&lear Meal"},
+    {IDS_MENU_EDIT_UNDO, "&Undo\tCtrl+Z"},
     {IDS_MENU_VIEW, "&View"},
     {IDS_MENU_VIEW_CHART, "&Nutrient analysis ..."},
     {IDS_MENU_VIEW_TOOLBAR, "&Toolbar"},

@@ -70,6 +70,8 @@ void CTavView::BuildCommandTable() {
               handler([](CTavView& view) { view.m_browser.OnGroupsMode(); }));
     OnCommand(ID_OPTIONS_REVERSE_GROUPS,
               handler([](CTavView& view) { view.m_browser.OnToggleGroupOrder(); }));
+    OnCommand(ID_EDIT_UNDO, handler(&CTavView::OnEditUndo),
+              [this](CCmdUI& cmdUI) { UpdateCanUndo(cmdUI); });
     OnCommand(ID_EDIT_COPY, handler(&CTavView::OnEditCopy), mealHasEntries);
     OnCommand(ID_EDIT_CUT, handler(&CTavView::OnEditCut), mealHasEntries);
     OnCommand(ID_EDIT_PASTE, handler(&CTavView::OnEditPaste),
@@ -152,6 +154,8 @@ void CTavView::TrackViewPopup(QMenu& menu, QPoint globalPos, PopupAlign align, P
 
 void CTavView::OnInitialUpdate() {
     m_pDayDoc = dynamic_cast<CTavDoc*>(GetDocument());
+    if (m_pDayDoc)
+        m_history = std::make_unique<CDayHistory>(*m_pDayDoc);
     EnsureLayout();
     CreateControls();
     FillMealCombo();

@@ -6,6 +6,7 @@
 #include "model/Nutrients.h"
 #include "view/AmountText.h"
 #include "view/AnalysisBand.h"
+#include "view/DayHistory.h"
 #include "view/DayPrintJob.h"
 #include "view/FoodBrowser.h"
 #include "view/ViewLayout.h"
@@ -13,6 +14,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +113,11 @@ private:
     void OnEditPaste();
     void OnEditClear();
     void ClearMeal();
+    // Takes back the day's latest edit and shows the meal it changed, nothing selected.
+    void OnEditUndo();
+    void UpdateCanUndo(CCmdUI& cmdUI) const;
+    // Carries out the edit as a step of the day's history.
+    CNutrients Edit(const DayEdit& edit);
     void UpdateMealHasEntries(CCmdUI& cmdUI) const;
     void UpdateClipboardHasEntries(CCmdUI& cmdUI) const;
     // Shows the amount in the amount field and remembers it as shown for the entry
@@ -171,6 +178,8 @@ private:
     bool IsReachable(const QWidget* control) const;
 
     CTavDoc* m_pDayDoc = nullptr;
+    // The day's edits, for undo; made with the view's document at the initial update.
+    std::unique_ptr<CDayHistory> m_history;
     std::int16_t m_nMeal = 0;
     QComboBox* m_mealCombo = nullptr;
     CFoodListBox* m_entryList = nullptr;

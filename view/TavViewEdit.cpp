@@ -1,7 +1,7 @@
-// Meal editing: the meal chooser, the entry list, eating, amounts, deleting, and the
-// meal clipboard. Every change is one of the day's edits (CTavDoc::Apply), which keeps the
-// running totals and marks the day as modified; the view redraws the changed band columns
-// at once.
+// Meal editing: the meal chooser, the entry list, eating, amounts, deleting, the meal
+// clipboard and undo. Every change is one of the day's edits (CTavDoc::Apply), made as a
+// step of the day's history (CDayHistory), which keeps the running totals and marks the day
+// as modified; the view redraws the changed band columns at once.
 #include "view/TavView.h"
 
 #include "framework/CommandRouter.h"
@@ -96,7 +96,7 @@ void CTavView::OnEat() {
     if (position < 0)
         return; // no memory for the list line: the meal stays as the list shows it
     m_entryList->SetCurSel(position);
-    m_current = m_pDayDoc->Apply(dayedit::Eat{m_nMeal, *food});
+    m_current = Edit(dayedit::Eat{m_nMeal, *food});
     SetAmountText(Meal().back().m_nAmount);
     m_band.DrawColumn(BAND_FOOD_ITEM, m_current);
     m_band.DrawPortionText(res::LoadString(IDS_ONE_UNIT) + " ");
@@ -121,8 +121,8 @@ void CTavView::OnAmountOk() {
         return;
     const std::uint16_t amount = ConfirmedAmount(m_amountEdit->text(), selected, m_shownAmount);
     // The entry counted for m_current, the nutrients it was last shown with.
-    m_current = m_pDayDoc->Apply(
-        dayedit::SetAmount{m_nMeal, static_cast<std::size_t>(selected), amount, m_current});
+    m_current =
+        Edit(dayedit::SetAmount{m_nMeal, static_cast<std::size_t>(selected), amount, m_current});
     SetAmountText(amount);
     m_band.DrawColumn(BAND_FOOD_ITEM, m_current);
     m_band.DrawPortionText(PortionText(Meal()[selected]));
@@ -133,7 +133,7 @@ void CTavView::OnDelete() {
     const int selected = m_entryList->GetCurSel();
     if (selected < 0)
         return;
-    m_pDayDoc->Apply(dayedit::DeleteEntry{m_nMeal, static_cast<std::size_t>(selected)});
+    Edit(dayedit::DeleteEntry{m_nMeal, static_cast<std::size_t>(selected)});
     m_entryList->DeleteString(selected);
     ClearCurrent();
     RedrawMealAndDay();
@@ -169,7 +169,7 @@ void CTavView::OnEditClear() {
 }
 
 void CTavView::ClearMeal() {
-    m_pDayDoc->Apply(dayedit::ClearMeal{m_nMeal});
+    Edit(dayedit::ClearMeal{m_nMeal});
     m_entryList->ResetContent();
     ClearCurrent();
     RedrawMealAndDay();
@@ -184,13 +184,31 @@ void CTavView::OnEditPaste() {
         // clipboard keeps its own entries, so the same meal can be pasted again.
         const int selected = m_entryList->GetCurSel();
         const std::size_t at = selected < 0 ? 0 : static_cast<std::size_t>(selected) + 1;
-        m_pDayDoc->Apply(dayedit::InsertEntries{m_nMeal, at, theProgramState.theMealClipboard});
+        Edit(dayedit::InsertEntries{m_nMeal, at, theProgramState.theMealClipboard});
         ClearCurrent();
         m_mealCombo->setCurrentIndex(m_nMeal);
         FillEntryList();
         RedrawMealAndDay();
     }
     m_eatButton->setFocus();
+}
+
+CNutrients CTavView::Edit(const DayEdit& edit) {
+    return m_history->Apply(edit);
+}
+
+void CTavView::OnEditUndo() {
+    const int meal = m_history->Undo();
+    if (meal < 0)
+        return;
+    m_mealCombo->setCurrentIndex(meal);
+    FillEntryList(); // nothing selected, the meal's total redrawn
+    RedrawMealAndDay();
+    RequestCommandUIUpdate();
+}
+
+void CTavView::UpdateCanUndo(CCmdUI& cmdUI) const {
+    cmdUI.Enable(m_history && m_history->CanUndo());
 }
 
 void CTavView::UpdateMealHasEntries(CCmdUI& cmdUI) const {

@@ -116,6 +116,36 @@ TEST(MainFrameTest, CtrlCInTheAmountFieldCopiesTheMeal) {
     EXPECT_EQ(theProgramState.theMealClipboard[0].m_nFood, 53);
 }
 
+// Ctrl+X in the amount field cuts the whole meal, as the frame's keys come first; Ctrl+Z
+// there reaches Undo the same way and brings the meal back. The menu item is grayed when
+// the day has nothing to take back.
+TEST(MainFrameTest, CtrlZInTheAmountFieldUndoesTheCutAndTheItemGraysWithNothingLeft) {
+    StartedApp s({QString::fromStdString(DayFile("salmon.lpk", kOneEntry))});
+    auto* amount = s.Frame()->findChild<QLineEdit*>(QStringLiteral("amountEdit"));
+    ASSERT_NE(amount, nullptr);
+    QAction* undo = s.Frame()->GetCommandAction(ID_EDIT_UNDO);
+    ASSERT_NE(undo, nullptr);
+    const auto doc = [&s] { return s.Frame()->findChild<CMDIChildWnd*>()->GetDocument(); };
+    s.Frame()->UpdateCommandUI();
+    EXPECT_FALSE(undo->isEnabled());
+
+    amount->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(amount, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(theProgramState.theMealClipboard.size(), 1u);
+    EXPECT_TRUE(doc()->IsModified());
+    s.Frame()->UpdateCommandUI();
+    EXPECT_TRUE(undo->isEnabled());
+
+    QTest::keyClick(amount, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(doc()->IsModified());
+    CCmdUI ui(ID_EDIT_COPY); // the meal has its entry again
+    RouteCommandUI(ui);
+    EXPECT_TRUE(ui.m_bEnabled);
+    s.Frame()->UpdateCommandUI();
+    EXPECT_FALSE(undo->isEnabled());
+}
+
 TEST(MainFrameTest, UndoIsDisabledAndTheHelpCommandsAreEnabled) {
     StartedApp s({});
     const struct {

@@ -77,7 +77,8 @@ TEST(MenuTest, WithADayTheFrameShowsMenu3AndBackToMenu2WhenItCloses) {
     const MenuList expected = {
         {"&File", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
          "&Print...\tCtrl+P", "P&rint Setup...", "-", "Recent File", "-", "E&xit"},
-        {"&Edit", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"},
+        {"&Edit", "&Undo\tCtrl+Z", "-", "Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
+         "&Paste Meal\tCtrl+V", "C&lear Meal"},
         {"&View", "&Nutrient analysis ...", "-", "&Toolbar", "&Status Bar", "-", "Find &Lowest...",
          "Find &Highest...", "Sort &Ascending...", "Sort &Descending..."},
         {"&Options", "&Search Mode", "Food &Groups Mode", "-", "Re&verse Food Group List", "-",
@@ -130,6 +131,7 @@ TEST(MenuTest, MenuItemsAndButtonsShowTheirCommandsPromptInTheStatusBar) {
     } cases[] = {
         {ID_FILE_NEW, "Create a new document"},
         {ID_FILE_MRU_FILE1, "Open this document"},
+        {ID_EDIT_UNDO, "Undo the last action"},
         {ID_EDIT_COPY, "Copy all foods from current meal to clipboard"},
         {32936, "Find food lowest in a nutrient"},
         {ID_CONTEXT_HELP,
