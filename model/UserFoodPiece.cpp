@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -64,6 +65,29 @@ std::vector<UserFoodPiece> SplitUserFoodText(std::string_view bytes) {
         pieces.push_back(std::move(*piece));
     }
     return pieces;
+}
+
+std::vector<std::uint32_t> FindUserFoodPieceStarts(std::string_view bytes, std::size_t limit) {
+    // The text ends at the first Ctrl-Z, so no piece before it holds one.
+    bytes = bytes.substr(0, std::min(bytes.find(CTRL_Z), bytes.size()));
+    std::vector<std::uint32_t> starts;
+    std::size_t pos = 0;
+    while (pos < bytes.size() && starts.size() < limit) {
+        starts.push_back(static_cast<std::uint32_t>(pos));
+        const char* piece = bytes.data() + pos;
+        const std::size_t window = std::min(bytes.size() - pos, USERFOOD_PIECE_WINDOW);
+        std::size_t size = std::min(window, USERFOOD_PIECE_CHARS);
+        if (const void* lf = std::memchr(piece, '\n', window)) {
+            // A carriage return before the line feed is no character of the piece, so a
+            // line of 117 characters and CR LF still ends within one piece.
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - piece);
+            const std::size_t chars = at + 1 - (at > 0 && piece[at - 1] == '\r' ? 1 : 0);
+            if (chars <= USERFOOD_PIECE_CHARS)
+                size = at + 1;
+        }
+        pos += size;
+    }
+    return starts;
 }
 
 UserFoodEntry ParseUserFoodPiece(std::string_view piece) {

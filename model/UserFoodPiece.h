@@ -3,6 +3,7 @@
 #include "model/Nutrients.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ std::optional<UserFoodPiece> CutUserFoodPiece(std::string_view bytes);
 
 // The pieces of a whole file's bytes, in order.
 std::vector<UserFoodPiece> SplitUserFoodText(std::string_view bytes);
+
+// Where the first `limit` pieces of a whole file's bytes start (fewer when the text ends
+// first): the offsets that cutting piece after piece reaches, found without making any
+// piece's text, so that counting a long file allocates nothing per line. `bytes` are
+// shorter than 4 GiB.
+std::vector<std::uint32_t> FindUserFoodPieceStarts(std::string_view bytes, std::size_t limit);
 
 struct UserFoodEntry {
     std::string name;
