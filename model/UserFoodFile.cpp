@@ -39,7 +39,8 @@ ssize_t ReadAt(int fd, char* buf, std::size_t size, std::uint64_t offset) {
 std::string ReadText(int fd, std::size_t limit, off_t sizeHint) {
     constexpr std::size_t SMALLEST = 4096;
     // One byte more than the file held lets a single read see that it has grown since.
-    std::size_t capacity = std::min(limit, std::max(static_cast<std::size_t>(std::max<off_t>(sizeHint, 0)) + 1, SMALLEST));
+    std::size_t capacity = std::min(
+        limit, std::max(static_cast<std::size_t>(std::max<off_t>(sizeHint, 0)) + 1, SMALLEST));
     auto buf = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t have = 0;
     while (have < limit) {
@@ -58,17 +59,52 @@ std::string ReadText(int fd, std::size_t limit, off_t sizeHint) {
     return std::string(buf.get(), have);
 }
 
+// Where the first `limit` pieces start, read through in chunks: the count at opening, which
+// keeps nothing of the text and makes nothing per piece.
+std::vector<std::uint32_t> CountPieceStarts(int fd, std::size_t limit) {
+    constexpr std::size_t CHUNK = 64 * 1024;
+    const auto buf = std::make_unique_for_overwrite<char[]>(CHUNK + USERFOOD_PIECE_WINDOW);
+    std::vector<std::uint32_t> starts;
+    std::uint64_t bufStart = 0; // file offset of buf[0]
+    std::size_t pos = 0;        // start of the next piece in buf
+    std::size_t have = 0;       // bytes in buf
+    bool atEnd = false;
+    while (starts.size() < limit) {
+        while (!atEnd && have - pos < USERFOOD_PIECE_WINDOW) {
+            std::memmove(buf.get(), buf.get() + pos, have - pos);
+            bufStart += pos;
+            have -= pos;
+            pos = 0;
+            const ssize_t n = ReadAt(fd, buf.get() + have, CHUNK, bufStart + have);
+            atEnd = n <= 0;
+            if (n > 0) {
+                const std::string_view read(buf.get() + have, static_cast<std::size_t>(n));
+                const std::size_t end = read.find(USERFOOD_END_OF_TEXT);
+                have += std::min(end, read.size());
+                atEnd = end != std::string_view::npos;
+            }
+        }
+        if (pos == have)
+            break;
+        starts.push_back(static_cast<std::uint32_t>(bufStart + pos));
+        pos += UserFoodPieceSize(std::string_view(buf.get() + pos, have - pos));
+    }
+    return starts;
+}
+
 } // namespace
 
 struct CUserFoodFile::Impl {
     std::string path; // absolute, so that the process may change its folder later
     int fd = -1;
     std::uint16_t count = 0;
-    // The version of the file that `text` holds, and its bytes up to the last piece that
-    // can be asked for.
+    // The version of the file that `starts` and `text` describe, and its bytes up to the
+    // last piece that can be asked for: read at the first lookup after opening (the count
+    // keeps nothing of the text) and whenever a check finds a new version.
     FileStamp stamp;
+    bool textRead = false;
     std::string text;
-    // Where each piece starts in `text`.
+    // Where each piece starts.
     std::vector<std::uint32_t> starts;
     // The entries of that version as far as they were looked up: one per piece, made at
     // the first lookup; an entry whose basis weight is 0 (which no parsed entry has) is
@@ -92,6 +128,13 @@ struct CUserFoodFile::Impl {
         starts = FindUserFoodPieceStarts(text, limit);
         entries.clear();
         stamp = now;
+        textRead = true;
+    }
+
+    void Count(std::size_t limit) {
+        ++calls.texts;
+        starts = CountPieceStarts(fd, limit);
+        textRead = false;
     }
 
     void Check() {
@@ -117,6 +160,12 @@ struct CUserFoodFile::Impl {
         static const UserFoodEntry noPiece = ParseUserFoodPiece({});
         if (k >= starts.size())
             return noPiece;
+        if (!textRead) {
+            struct stat st;
+            Read(FStat(st) ? StampOf(st) : stamp, count);
+            if (k >= starts.size())
+                return noPiece;
+        }
         if (entries.empty())
             entries.resize(starts.size());
         UserFoodEntry& entry = entries[k];
@@ -151,8 +200,8 @@ void CUserFoodFile::Open(const std::string& path) {
     if (m_impl->fd < 0)
         return;
     struct stat st;
-    const FileStamp now = m_impl->FStat(st) ? StampOf(st) : FileStamp{};
-    m_impl->Read(now, MAX_USER_FOODS);
+    m_impl->stamp = m_impl->FStat(st) ? StampOf(st) : FileStamp{};
+    m_impl->Count(MAX_USER_FOODS);
     m_impl->count = static_cast<std::uint16_t>(m_impl->starts.size());
 }
 
@@ -162,6 +211,7 @@ void CUserFoodFile::Close() {
     m_impl->fd = -1;
     m_impl->count = 0;
     m_impl->stamp = {};
+    m_impl->textRead = false;
     m_impl->text = {};
     m_impl->starts = {};
     m_impl->entries = {};

@@ -15,11 +15,11 @@ inline constexpr std::size_t MAX_USER_FOODS =
     std::numeric_limits<std::uint16_t>::max() - NUM_BUILTIN_FOODS;
 
 // The personal food file: one food per piece of at most 118 characters of a text
-// file, counted once when opened. Its contents are read whole when it is opened and again
-// only when CheckForChanges finds that the file changed (its identity, size or times
-// differ, or another file replaced it under its name); an entry is parsed at its first
-// lookup and kept for as long as that version of the file is the one read. A lookup never
-// asks the system anything.
+// file, counted once when opened (the count keeps nothing of the text). Its text is read
+// whole at the first lookup and again only when CheckForChanges finds that the file
+// changed (its identity, size or times differ, or another file replaced it under its
+// name); an entry is parsed at its first lookup and kept for as long as that version of
+// the file is the one read. Lookups ask the system nothing, but for that first reading.
 class CUserFoodFile {
 public:
     // Opens the personal food file that FindUserFoodFile names for this process: the
