@@ -8,12 +8,14 @@
 #include "app/SplashCloser.h"
 #include "app/SplashDlg.h"
 #include "framework/AfterFirstPaint.h"
+#include "framework/CommandRouter.h"
 #include "framework/DocTemplate.h"
 #include "framework/HelpSystem.h"
 #include "framework/ModalUi.h"
 #include "framework/core/CommandIds.h"
 #include "framework/core/LayerStrings.h"
 #include "model/TavDoc.h"
+#include "model/UserFoodFile.h"
 #include "platform/InstanceChannel.h"
 #include "platform/WindowManager.h"
 #include "res/Icons.h"
@@ -53,6 +55,9 @@ bool CTavApp::InitInstance() {
         CInstanceChannel::SendOpen(QByteArray::fromStdString(request.path), kHandOverMs))
         return false;
 
+    // The personal food file is read again, when it changed, once per action; its lookups
+    // never look at the file.
+    SetUserActionStart([] { theUserFoodFile.CheckForChanges(); });
     SetDialogBkColor(QColor(255, 255, 255), QColor(0, 0, 255));
     UsePlainText();
     LoadStdProfileSettings();
@@ -144,6 +149,7 @@ void CTavApp::ListenForLaterStarts() {
                                                     ~Qt::WindowMinimized);
                          m_pMainWnd->raise();
                          m_pMainWnd->activateWindow();
+                         StartUserAction();
                          OpenDocumentFile(path.toStdString());
                      });
 }

@@ -1,12 +1,16 @@
 // The day window's editing actions on the largest day a file can hold (32764 entries, all
-// in BREAKFAST, the worst case for the entry list), each timed with the painting it
-// causes. Runs on the offscreen platform in a fresh temporary folder with its own
-// configuration folder, so that it reads no profile of the user's.
+// in BREAKFAST, the worst case for the entry list), and on a day of 32000 personal foods
+// of a 65000-line personal food file, each timed with the painting it causes. Runs on the offscreen
+// platform in a fresh temporary folder with its own configuration folder, so that it reads no
+// profile of the user's.
+#include "bench/BenchDays.h"
+#include "framework/CommandRouter.h"
 #include "framework/core/CommandIds.h"
 #include "model/DayFile.h"
 #include "model/FoodDatabase.h"
 #include "model/NutrientInfo.h"
 #include "model/TavDoc.h"
+#include "model/UserFoodFile.h"
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
 #include "view/FoodListBox.h"
@@ -34,6 +38,8 @@
 namespace {
 
 constexpr int LUNCH = 2;
+constexpr unsigned PERSONAL_FILE_LINES = 65000;
+constexpr std::size_t PERSONAL_ENTRIES = 32000;
 
 // Every built-in food in turn, amounts from 1 g up.
 CMeal LargeMeal(std::size_t entries) {
@@ -47,12 +53,10 @@ CMeal LargeMeal(std::size_t entries) {
     return meal;
 }
 
-// One maximised day window holding the largest day.
+// One maximised day window holding a large day.
 class LargeDay {
 public:
-    LargeDay() {
-        DayMeals meals;
-        meals[0] = LargeMeal(MAX_DAY_ENTRIES);
+    explicit LargeDay(const DayMeals& meals) {
         doc.SetMeals(meals);
         main.setCentralWidget(area);
         main.resize(1024, 768);
@@ -86,17 +90,56 @@ public:
     CTavView* view = nullptr;
 };
 
-// Made by the first benchmark, destroyed before the application.
+// Made by the first benchmark of each kind, destroyed before the application.
 std::unique_ptr<LargeDay> g_day;
+std::unique_ptr<LargeDay> g_personalDay;
 
 LargeDay& Day() {
-    if (!g_day)
-        g_day = std::make_unique<LargeDay>();
+    if (!g_day) {
+        DayMeals meals;
+        meals[0] = LargeMeal(MAX_DAY_ENTRIES);
+        g_day = std::make_unique<LargeDay>(meals);
+    }
     return *g_day;
 }
 
-void BM_Eat(benchmark::State& state) {
-    LargeDay& day = Day();
+// The personal entries name the foods of the file in turn, all in BREAKFAST.
+DayMeals PersonalMeals() {
+    return bench::PersonalDay(PERSONAL_ENTRIES, NUM_BUILTIN_FOODS, PERSONAL_FILE_LINES, true);
+}
+
+void OpenPersonalFile() {
+    bench::WritePersonalFoodFile("userfood.txt", PERSONAL_FILE_LINES);
+    theUserFoodFile.Open("userfood.txt");
+}
+
+LargeDay& PersonalDay() {
+    if (!g_personalDay) {
+        OpenPersonalFile();
+        g_personalDay = std::make_unique<LargeDay>(PersonalMeals());
+    }
+    return *g_personalDay;
+}
+
+// The personal food file's reads and stamp looks per iteration.
+class FileCalls {
+public:
+    explicit FileCalls(benchmark::State& state)
+        : m_state(state), m_before(theUserFoodFile.Calls()) {}
+    ~FileCalls() {
+        const auto perIteration = [this](std::uint64_t n) {
+            return static_cast<double>(n) / static_cast<double>(m_state.iterations());
+        };
+        m_state.counters["stamps"] = perIteration(theUserFoodFile.Calls().stamps - m_before.stamps);
+        m_state.counters["reads"] = perIteration(theUserFoodFile.Calls().texts - m_before.texts);
+    }
+
+private:
+    benchmark::State& m_state;
+    CUserFoodFile::FileCalls m_before;
+};
+
+void Eat(benchmark::State& state, LargeDay& day) {
     auto* eat = day.Find<QPushButton>("eatButton");
     auto* erase = day.Find<QPushButton>("deleteButton");
     for (auto _ : state) {
@@ -107,6 +150,10 @@ void BM_Eat(benchmark::State& state) {
         LargeDay::Settle();
         state.ResumeTiming();
     }
+}
+
+void BM_Eat(benchmark::State& state) {
+    Eat(state, Day());
 }
 BENCHMARK(BM_Eat)->Unit(benchmark::kMillisecond);
 
@@ -124,13 +171,12 @@ void BM_AmountOk(benchmark::State& state) {
 }
 BENCHMARK(BM_AmountOk)->Unit(benchmark::kMillisecond);
 
-void BM_Delete(benchmark::State& state) {
-    LargeDay& day = Day();
+void Delete(benchmark::State& state, LargeDay& day, int row) {
     auto* eat = day.Find<QPushButton>("eatButton");
     auto* erase = day.Find<QPushButton>("deleteButton");
     for (auto _ : state) {
         state.PauseTiming();
-        day.SelectEntry(MAX_DAY_ENTRIES / 2);
+        day.SelectEntry(row);
         LargeDay::Settle();
         state.ResumeTiming();
         erase->click();
@@ -141,10 +187,12 @@ void BM_Delete(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+void BM_Delete(benchmark::State& state) {
+    Delete(state, Day(), MAX_DAY_ENTRIES / 2);
+}
 BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond);
 
-void BM_ChangeToTheLargeMeal(benchmark::State& state) {
-    LargeDay& day = Day();
+void ChangeToTheLargeMeal(benchmark::State& state, LargeDay& day) {
     for (auto _ : state) {
         state.PauseTiming();
         day.ChooseMeal(LUNCH);
@@ -153,6 +201,9 @@ void BM_ChangeToTheLargeMeal(benchmark::State& state) {
         day.ChooseMeal(0);
         LargeDay::Settle();
     }
+}
+void BM_ChangeToTheLargeMeal(benchmark::State& state) {
+    ChangeToTheLargeMeal(state, Day());
 }
 BENCHMARK(BM_ChangeToTheLargeMeal)->Unit(benchmark::kMillisecond);
 
@@ -214,6 +265,60 @@ void BM_SortAllFoods(benchmark::State& state) {
 }
 BENCHMARK(BM_SortAllFoods)->Unit(benchmark::kMillisecond);
 
+// The same actions on the day of personal foods. Controls start their action themselves
+// (RunGuarded); the find's menu item is chosen here directly, so its action start is too.
+void BM_PersonalEat(benchmark::State& state) {
+    LargeDay& day = PersonalDay();
+    const FileCalls calls(state);
+    Eat(state, day);
+}
+BENCHMARK(BM_PersonalEat)->Unit(benchmark::kMillisecond);
+
+void BM_PersonalDelete(benchmark::State& state) {
+    LargeDay& day = PersonalDay();
+    const FileCalls calls(state);
+    Delete(state, day, PERSONAL_ENTRIES / 2);
+}
+BENCHMARK(BM_PersonalDelete)->Unit(benchmark::kMillisecond);
+
+void BM_PersonalChangeToTheLargeMeal(benchmark::State& state) {
+    LargeDay& day = PersonalDay();
+    const FileCalls calls(state);
+    ChangeToTheLargeMeal(state, day);
+}
+BENCHMARK(BM_PersonalChangeToTheLargeMeal)->Unit(benchmark::kMillisecond);
+
+void BM_PersonalFindLowest(benchmark::State& state) {
+    LargeDay& day = PersonalDay();
+    const FileCalls calls(state);
+    unsigned nutrient = 0;
+    for (auto _ : state) {
+        StartUserAction();
+        day.view->OnCommand(ID_FIND_NUTRIENT_FIRST + nutrient++ % 4);
+        LargeDay::Settle();
+    }
+}
+BENCHMARK(BM_PersonalFindLowest)->Unit(benchmark::kMillisecond);
+
+// Opening the day as File > Open does once the file is read: the action's start, the
+// window, its initial update and first painting. Each time the file was just opened and
+// none of its entries parsed yet, as for the first day after start-up or after an edit.
+void BM_PersonalOpenDay(benchmark::State& state) {
+    PersonalDay();
+    const DayMeals meals = PersonalMeals();
+    for (auto _ : state) {
+        state.PauseTiming();
+        theUserFoodFile.Open("userfood.txt");
+        state.ResumeTiming();
+        StartUserAction();
+        auto day = std::make_unique<LargeDay>(meals);
+        state.PauseTiming();
+        day.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PersonalOpenDay)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -227,12 +332,15 @@ int main(int argc, char** argv) {
     setenv("HOME", folder.c_str(), 1);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program does: the personal food file is checked once per action.
+    SetUserActionStart([] { theUserFoodFile.CheckForChanges(); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_day.reset();
+    g_personalDay.reset();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -9,9 +9,12 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <utility>
+
 namespace {
 
 bool g_bUpdatePending = false;
+std::function<void()> g_userActionStart;
 
 // Runs fn; a failure that escapes it, of whatever type, is reported with string idMessage
 // and the stop icon and goes no further, as nothing may be thrown through Qt's event
@@ -28,6 +31,15 @@ bool RunReportingFailure(unsigned idMessage, QWidget* owner, const std::function
 }
 
 } // namespace
+
+void SetUserActionStart(std::function<void()> start) {
+    g_userActionStart = std::move(start);
+}
+
+void StartUserAction() {
+    if (g_userActionStart)
+        g_userActionStart();
+}
 
 void RequestCommandUIUpdate() {
     if (g_bUpdatePending || !QCoreApplication::instance())
@@ -58,6 +70,7 @@ bool RouteCommand(unsigned nID) {
     CWinApp* app = CWinApp::Instance();
     if (!app)
         return false;
+    StartUserAction();
     // A command can have become disabled since its button or key was last updated.
     CCmdUI state(nID);
     RouteCommandUI(state);
@@ -78,6 +91,7 @@ bool RouteCommand(unsigned nID) {
 }
 
 void RunGuarded(QWidget* owner, const std::function<void()>& fn) {
+    StartUserAction();
     // A handler stopped half way may have changed what the commands' states depend on.
     if (!RunReportingFailure(IDP_INTERNAL_FAILURE, owner, fn))
         RequestCommandUIUpdate();

@@ -5,6 +5,17 @@
 class CCmdUI;
 class QWidget;
 
+// Sets what runs first in every user action: each routed command (RouteCommand), each
+// control's notification (RunGuarded), each dropped file and each press a window takes
+// itself (StartUserAction). The program brings what it reads from files that the user may
+// edit while it runs up to date there, so that a change shows at the next action and one
+// action sees one version of it. Nothing runs until it is set.
+void SetUserActionStart(std::function<void()> start);
+
+// Runs what SetUserActionStart set: called at the start of an action that no command or
+// control notification starts (a press on a window's own surface, a drop).
+void StartUserAction();
+
 // Asks every menu item and toolbar button's command-state handler again, soon (once
 // per turn of the event loop however often it is called). Call it after any change that
 // can alter a command's state (a document emptied, the clipboard filled, a window

@@ -459,6 +459,7 @@ void CMDIFrameWnd::ArrangeIconicWindows() {
 }
 
 void CMDIFrameWnd::OpenDroppedFiles(const std::vector<std::string>& paths) {
+    StartUserAction();
     activateWindow();
     if (CWinApp* app = CWinApp::Instance()) {
         for (const std::string& path : paths)

@@ -1,15 +1,20 @@
 // Splits arbitrary bytes into personal food pieces and parses every piece. Each piece must
-// come out the same when cut from a lookup's window of the file, and every entry must
-// keep to the format's bounds.
+// come out the same when cut from a lookup's window of the file, the count's piece starts
+// must be where the pieces start, and every entry must keep to the format's bounds.
 #include "model/UserFoodPiece.h"
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::uint32_t> starts = FindUserFoodPieceStarts(text, size + 1);
     std::size_t offset = 0;
+    std::size_t k = 0;
     for (const UserFoodPiece& piece : SplitUserFoodText(text)) {
+        if (k >= starts.size() || starts[k++] != offset)
+            std::abort();
         if (piece.text.empty() || piece.text.size() > USERFOOD_PIECE_CHARS ||
             piece.rawSize > USERFOOD_PIECE_WINDOW)
             std::abort();
@@ -26,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
     }
-    if (offset > size)
+    if (offset > size || k != starts.size())
         std::abort();
     // The parser takes any bytes, not only the pieces the splitter makes.
     ParseUserFoodPiece(text);

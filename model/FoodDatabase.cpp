@@ -47,6 +47,26 @@ CNutrients Scale(const CNutrients& basis, unsigned nAmount, std::int32_t divisor
     return v;
 }
 
+// The food's facts without its name.
+FoodFacts BasisOf(unsigned nFood) {
+    FoodFacts food;
+    if (nFood < NUM_BUILTIN_FOODS) {
+        for (int c = 0; c < NUM_NUTRIENTS; ++c)
+            food.basis[c] = g_foodTable[nFood][c];
+        food.divisor = BUILTIN_BASIS;
+    } else if (IsPersonal(nFood)) {
+        food.basis = theUserFoodFile.GetUserFoodNutrients(nFood);
+        food.divisor = food.basis[NUT_WEIGHT];
+    } else {
+        food.basis[NUT_WEIGHT] = 1;
+    }
+    return food;
+}
+
+std::string PersonalName(unsigned nFood, const std::string& name) {
+    return std::to_string(nFood) + ";" + name;
+}
+
 } // namespace
 
 std::string GetFoodName(unsigned nFood) {
@@ -56,32 +76,32 @@ std::string GetFoodName(unsigned nFood) {
         return res::LoadString(IDS_NAME_MISSING);
     }
     if (IsPersonal(nFood))
-        return std::to_string(nFood) + ";" + theUserFoodFile.GetName(nFood - NUM_BUILTIN_FOODS);
+        return PersonalName(nFood, theUserFoodFile.GetEntry(nFood - NUM_BUILTIN_FOODS).name);
     return res::LoadString(IDS_FOOD_DELETED);
 }
 
 CNutrients GetFoodNutrients(unsigned nFood, unsigned nAmount) {
-    if (nFood < NUM_BUILTIN_FOODS) {
-        CNutrients basis;
-        for (int c = 0; c < NUM_NUTRIENTS; ++c)
-            basis[c] = g_foodTable[nFood][c];
-        return Scale(basis, nAmount, BUILTIN_BASIS);
-    }
-    if (IsPersonal(nFood)) {
-        const CNutrients basis = theUserFoodFile.GetUserFoodNutrients(nFood);
-        return Scale(basis, nAmount, basis[NUT_WEIGHT]);
-    }
-    CNutrients deleted;
-    deleted[NUT_WEIGHT] = 1;
-    return deleted;
+    return NutrientsOf(BasisOf(nFood), nAmount);
 }
 
 double GetPortionCount(const CFood& food) {
-    if (food.m_nFood < NUM_BUILTIN_FOODS)
-        return static_cast<double>(food.m_nAmount) / g_foodTable[food.m_nFood][NUT_WEIGHT];
-    if (IsPersonal(food.m_nFood)) {
-        const CNutrients basis = theUserFoodFile.GetUserFoodNutrients(food.m_nFood);
-        return static_cast<double>(food.m_nAmount) / basis[NUT_WEIGHT];
+    return PortionCountOf(BasisOf(food.m_nFood), food.m_nAmount);
+}
+
+FoodFacts LookUpFood(unsigned nFood) {
+    if (IsPersonal(nFood)) {
+        const UserFoodEntry& entry = theUserFoodFile.GetEntry(nFood - NUM_BUILTIN_FOODS);
+        return {PersonalName(nFood, entry.name), entry.values, entry.values[NUT_WEIGHT]};
     }
-    return 1.0;
+    FoodFacts food = BasisOf(nFood);
+    food.name = GetFoodName(nFood);
+    return food;
+}
+
+CNutrients NutrientsOf(const FoodFacts& food, unsigned nAmount) {
+    return food.divisor == 0 ? food.basis : Scale(food.basis, nAmount, food.divisor);
+}
+
+double PortionCountOf(const FoodFacts& food, unsigned nAmount) {
+    return food.divisor == 0 ? 1.0 : static_cast<double>(nAmount) / food.basis[NUT_WEIGHT];
 }

@@ -30,3 +30,18 @@ CNutrients GetFoodNutrients(unsigned nFood, unsigned nAmount);
 
 // The entry's amount in basis units (amount / basis weight); 1.0 for a deleted food.
 double GetPortionCount(const CFood& food);
+
+// What one lookup of a food gives: its name text and its basis, from which the nutrients
+// and the portion count of any amount follow without looking the food up again.
+struct FoodFacts {
+    std::string name; // GetFoodName
+    // Channel 0 the basis weight, 1..4 the values for it; (1, 0, 0, 0, 0) for a deleted food.
+    CNutrients basis;
+    // What the values are scaled by: 100 for a built-in food (its rows are per 100 g), the
+    // basis weight for a personal food, 0 for a deleted food (which no amount changes).
+    std::int32_t divisor = 0;
+};
+FoodFacts LookUpFood(unsigned nFood);
+// GetFoodNutrients and GetPortionCount of an amount of the food looked up.
+CNutrients NutrientsOf(const FoodFacts& food, unsigned nAmount);
+double PortionCountOf(const FoodFacts& food, unsigned nAmount);

@@ -6,8 +6,11 @@
 #include "platform/core/FileStamp.h"
 #include "platform/core/PlainFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -31,31 +34,60 @@ ssize_t ReadAt(int fd, char* buf, std::size_t size, std::uint64_t offset) {
     }
 }
 
-// The file offsets where pieces 0, 1, ... start, at most `limit` of them, in one pass.
-// A read error ends the text there, as the end of the file would.
-std::vector<std::uint64_t> ScanPieceStarts(int fd, std::size_t limit) {
+// The first bytes of the file, at most `limit`; sizeHint, its size as last seen, spares the
+// buffer's growth. A read error ends the text there, as the end of the file would.
+std::string ReadText(int fd, std::size_t limit, off_t sizeHint) {
+    constexpr std::size_t SMALLEST = 4096;
+    // One byte more than the file held lets a single read see that it has grown since.
+    std::size_t capacity = std::min(
+        limit, std::max(static_cast<std::size_t>(std::max<off_t>(sizeHint, 0)) + 1, SMALLEST));
+    auto buf = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t have = 0;
+    while (have < limit) {
+        if (have == capacity) {
+            const std::size_t grown = std::min(limit, capacity * 2);
+            auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+            std::memcpy(bigger.get(), buf.get(), have);
+            buf = std::move(bigger);
+            capacity = grown;
+        }
+        const ssize_t n = ReadAt(fd, buf.get() + have, capacity - have, have);
+        if (n <= 0)
+            break;
+        have += static_cast<std::size_t>(n);
+    }
+    return std::string(buf.get(), have);
+}
+
+// Where the first `limit` pieces start, read through in chunks: the count at opening, which
+// keeps nothing of the text and makes nothing per piece.
+std::vector<std::uint32_t> CountPieceStarts(int fd, std::size_t limit) {
     constexpr std::size_t CHUNK = 64 * 1024;
-    std::vector<std::uint64_t> starts;
-    std::string buf;
+    const auto buf = std::make_unique_for_overwrite<char[]>(CHUNK + USERFOOD_PIECE_WINDOW);
+    std::vector<std::uint32_t> starts;
     std::uint64_t bufStart = 0; // file offset of buf[0]
     std::size_t pos = 0;        // start of the next piece in buf
+    std::size_t have = 0;       // bytes in buf
     bool atEnd = false;
     while (starts.size() < limit) {
-        while (!atEnd && buf.size() - pos < USERFOOD_PIECE_WINDOW) {
-            buf.erase(0, pos);
+        while (!atEnd && have - pos < USERFOOD_PIECE_WINDOW) {
+            std::memmove(buf.get(), buf.get() + pos, have - pos);
             bufStart += pos;
+            have -= pos;
             pos = 0;
-            const std::size_t had = buf.size();
-            buf.resize(had + CHUNK);
-            const ssize_t n = ReadAt(fd, buf.data() + had, CHUNK, bufStart + had);
-            buf.resize(had + static_cast<std::size_t>(n > 0 ? n : 0));
+            const ssize_t n = ReadAt(fd, buf.get() + have, CHUNK, bufStart + have);
             atEnd = n <= 0;
+            if (n > 0) {
+                const std::string_view read(buf.get() + have, static_cast<std::size_t>(n));
+                const std::size_t end = read.find(USERFOOD_END_OF_TEXT);
+                have += std::min(end, read.size());
+                atEnd = end != std::string_view::npos;
+            }
         }
-        const auto piece = CutUserFoodPiece(std::string_view(buf).substr(pos));
-        if (!piece)
+        if (pos == have)
             break;
-        starts.push_back(bufStart + pos);
-        pos += piece->rawSize;
+        starts.push_back(static_cast<std::uint32_t>(bufStart + pos));
+        pos += UserFoodPieceSize(std::string_view(buf.get() + pos, have - pos));
     }
     return starts;
 }
@@ -66,48 +98,83 @@ struct CUserFoodFile::Impl {
     std::string path; // absolute, so that the process may change its folder later
     int fd = -1;
     std::uint16_t count = 0;
-    // Where each piece starts in the version of the file that `stamp` names. Kept so that
-    // a lookup reads one piece instead of every piece before it.
-    std::vector<std::uint64_t> starts;
+    // The version of the file that `starts` and `text` describe, and its bytes up to the
+    // last piece that can be asked for: read at the first lookup after opening (the count
+    // keeps nothing of the text) and whenever a check finds a new version.
     FileStamp stamp;
+    bool textRead = false;
+    std::string text;
+    // Where each piece starts.
+    std::vector<std::uint32_t> starts;
+    // The entries of that version as far as they were looked up: one per piece, made at
+    // the first lookup; an entry whose basis weight is 0 (which no parsed entry has) is
+    // not parsed yet.
+    std::vector<UserFoodEntry> entries;
+    FileCalls calls;
 
-    // Brings `starts` up to date with the file's current contents: follows the name to a
-    // new file that replaced the old one, and rescans when the file was changed. A file
-    // whose name has gone away is read on as it was.
-    void Refresh() {
+    bool Stat(const char* name, struct stat& st) {
+        ++calls.stamps;
+        return ::stat(name, &st) == 0;
+    }
+    bool FStat(struct stat& st) {
+        ++calls.stamps;
+        return ::fstat(fd, &st) == 0;
+    }
+
+    // Reads the first `limit` pieces of the version that `now` names.
+    void Read(const FileStamp& now, std::size_t limit) {
+        ++calls.texts;
+        text = ReadText(fd, limit * USERFOOD_PIECE_WINDOW, now.size);
+        starts = FindUserFoodPieceStarts(text, limit);
+        entries.clear();
+        stamp = now;
+        textRead = true;
+    }
+
+    void Count(std::size_t limit) {
+        ++calls.texts;
+        starts = CountPieceStarts(fd, limit);
+        textRead = false;
+    }
+
+    void Check() {
+        if (fd < 0)
+            return;
         struct stat st;
-        const bool named = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        const bool named = Stat(path.c_str(), st) && S_ISREG(st.st_mode);
         if (named && (st.st_dev != stamp.dev || st.st_ino != stamp.ino)) {
             if (const int newFd = OpenForReading(path); newFd >= 0) {
                 ::close(fd);
                 fd = newFd;
             }
-            if (::fstat(fd, &st) != 0)
+            if (!FStat(st))
                 return;
-        } else if (!named && ::fstat(fd, &st) != 0) {
+        } else if (!named && !FStat(st)) {
             return;
         }
-        const FileStamp now = StampOf(st);
-        if (now == stamp)
-            return;
-        // N stays as counted at open; only the first N pieces can ever be asked for.
-        starts = ScanPieceStarts(fd, count);
-        stamp = now;
+        if (const FileStamp now = StampOf(st); !(now == stamp))
+            Read(now, count);
     }
 
-    // Piece k of the current contents; empty when the file now holds fewer pieces.
-    std::string ReadPiece(unsigned k) {
-        if (fd < 0 || k >= count)
-            return {};
-        Refresh();
+    const UserFoodEntry& Entry(unsigned k) {
+        static const UserFoodEntry noPiece = ParseUserFoodPiece({});
         if (k >= starts.size())
-            return {};
-        char window[USERFOOD_PIECE_WINDOW];
-        const ssize_t n = ReadAt(fd, window, sizeof window, starts[k]);
-        if (n <= 0)
-            return {};
-        auto piece = CutUserFoodPiece(std::string_view(window, static_cast<std::size_t>(n)));
-        return piece ? std::move(piece->text) : std::string();
+            return noPiece;
+        if (!textRead) {
+            struct stat st;
+            Read(FStat(st) ? StampOf(st) : stamp, count);
+            if (k >= starts.size())
+                return noPiece;
+        }
+        if (entries.empty())
+            entries.resize(starts.size());
+        UserFoodEntry& entry = entries[k];
+        if (entry.values[NUT_WEIGHT] == 0) {
+            // The text runs to the end of the file or holds a whole window past every start.
+            auto piece = CutUserFoodPiece(std::string_view(text).substr(starts[k]));
+            entry = ParseUserFoodPiece(piece ? piece->text : std::string());
+        }
+        return entry;
     }
 };
 
@@ -133,9 +200,8 @@ void CUserFoodFile::Open(const std::string& path) {
     if (m_impl->fd < 0)
         return;
     struct stat st;
-    if (::fstat(m_impl->fd, &st) == 0)
-        m_impl->stamp = StampOf(st);
-    m_impl->starts = ScanPieceStarts(m_impl->fd, MAX_USER_FOODS);
+    m_impl->stamp = m_impl->FStat(st) ? StampOf(st) : FileStamp{};
+    m_impl->Count(MAX_USER_FOODS);
     m_impl->count = static_cast<std::uint16_t>(m_impl->starts.size());
 }
 
@@ -144,8 +210,11 @@ void CUserFoodFile::Close() {
         ::close(m_impl->fd);
     m_impl->fd = -1;
     m_impl->count = 0;
-    m_impl->starts.clear();
     m_impl->stamp = {};
+    m_impl->textRead = false;
+    m_impl->text = {};
+    m_impl->starts = {};
+    m_impl->entries = {};
 }
 
 bool CUserFoodFile::IsOpen() const {
@@ -156,11 +225,23 @@ std::uint16_t CUserFoodFile::GetCount() const {
     return m_impl->count;
 }
 
+void CUserFoodFile::CheckForChanges() {
+    m_impl->Check();
+}
+
+const UserFoodEntry& CUserFoodFile::GetEntry(unsigned k) {
+    return m_impl->Entry(k);
+}
+
 std::string CUserFoodFile::GetName(unsigned k) {
-    return ParseUserFoodPiece(m_impl->ReadPiece(k)).name;
+    return m_impl->Entry(k).name;
 }
 
 CNutrients CUserFoodFile::GetUserFoodNutrients(unsigned nFood) {
     // An index below the personal range reads as k beyond N, hence as an empty piece.
-    return ParseUserFoodPiece(m_impl->ReadPiece(nFood - NUM_BUILTIN_FOODS)).values;
+    return m_impl->Entry(nFood - NUM_BUILTIN_FOODS).values;
+}
+
+CUserFoodFile::FileCalls CUserFoodFile::Calls() const {
+    return m_impl->calls;
 }

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-constexpr char CTRL_Z = '\x1a';
+constexpr char CTRL_Z = USERFOOD_END_OF_TEXT;
 constexpr std::int32_t MAX_FIELD_VALUE = 32767;
 constexpr std::int32_t DEFAULT_BASIS = 100;
 
@@ -60,6 +61,30 @@ std::vector<UserFoodPiece> SplitUserFoodText(std::string_view bytes) {
         pieces.push_back(std::move(*piece));
     }
     return pieces;
+}
+
+std::size_t UserFoodPieceSize(std::string_view text) {
+    const std::size_t window = std::min(text.size(), USERFOOD_PIECE_WINDOW);
+    if (const void* lf = std::memchr(text.data(), '\n', window)) {
+        // A carriage return before the line feed is no character of the piece, so a line
+        // of 117 characters and CR LF still ends within one piece.
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
+        const std::size_t chars = at + 1 - (at > 0 && text[at - 1] == '\r' ? 1 : 0);
+        if (chars <= USERFOOD_PIECE_CHARS)
+            return at + 1;
+    }
+    return std::min(window, USERFOOD_PIECE_CHARS);
+}
+
+std::vector<std::uint32_t> FindUserFoodPieceStarts(std::string_view bytes, std::size_t limit) {
+    // The text ends at the first Ctrl-Z, so no piece before it holds one.
+    bytes = bytes.substr(0, std::min(bytes.find(CTRL_Z), bytes.size()));
+    std::vector<std::uint32_t> starts;
+    for (std::size_t pos = 0; pos < bytes.size() && starts.size() < limit;) {
+        starts.push_back(static_cast<std::uint32_t>(pos));
+        pos += UserFoodPieceSize(bytes.substr(pos));
+    }
+    return starts;
 }
 
 UserFoodEntry ParseUserFoodPiece(std::string_view piece) {

@@ -3,6 +3,7 @@
 #include "model/Nutrients.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 // after USERFOOD_PIECE_CHARS characters, or at the end of the text (the end of the file or
 // a Ctrl-Z). Every piece is one entry, whatever it holds.
 inline constexpr std::size_t USERFOOD_PIECE_CHARS = 118;
+// The Ctrl-Z at which the text ends when it comes before the end of the file.
+inline constexpr char USERFOOD_END_OF_TEXT = '\x1a';
 
 // Bytes of the file one piece can span: its characters plus the carriage return that text
 // mode drops before the line feed. Cutting a piece from a window this large, or from one
@@ -39,6 +42,17 @@ inline constexpr NutrientChannel USERFOOD_FIELD_CHANNELS[] = {
     NUT_WEIGHT, NUT_TOTAL_FAT, NUT_SAT_FAT, NUT_OMEGA3, NUT_CHOLESTEROL};
 static_assert(std::size(USERFOOD_FIELD_CHANNELS) == USERFOOD_VALUE_FIELDS);
 static_assert(USERFOOD_FIELD_CHANNELS[0] == NUT_WEIGHT, "the basis comes first");
+
+// The bytes that the piece starting at text[0] spans, as CutUserFoodPiece would cut it,
+// without making its text; 0 when `text` is empty. `text` holds no Ctrl-Z (the text ended
+// before it) and runs to the end of the text or holds at least USERFOOD_PIECE_WINDOW bytes.
+std::size_t UserFoodPieceSize(std::string_view text);
+
+// Where the first `limit` pieces of a whole file's bytes start (fewer when the text ends
+// first): the offsets that cutting piece after piece reaches, found without making any
+// piece's text, so that counting a long file allocates nothing per line. `bytes` are
+// shorter than 4 GiB.
+std::vector<std::uint32_t> FindUserFoodPieceStarts(std::string_view bytes, std::size_t limit);
 
 struct UserFoodEntry {
     std::string name;

@@ -9,28 +9,8 @@
 
 namespace {
 
-AnalysisEntry MakeEntry(const CFood& food) {
-    AnalysisEntry entry;
-    entry.nFood = food.m_nFood;
-    entry.name = FoodDisplayName(food.m_nFood);
-    entry.nAmount = food.m_nAmount;
-    entry.portionCount = GetPortionCount(food);
-    entry.portionText = FormatPortion(entry.portionCount);
-    entry.nutrients = GetFoodNutrients(food.m_nFood, food.m_nAmount);
-    // A built-in name ends with its basis ("[100g") and the portion goes inside that
-    // bracket; other foods have no basis in their name and get a bracket of their own.
-    const unsigned join = food.m_nFood < NUM_BUILTIN_FOODS ? IDS_PORTION_JOIN : IDS_PORTION_OPEN;
-    const std::string text = GetFoodName(food.m_nFood);
-    const FoodNameParts parts = SplitFoodName(text);
-    entry.foodText = std::string(parts.name).append(parts.basis) + res::LoadString(join) +
-                     entry.portionText + res::LoadString(IDS_PORTION_CLOSE);
-    return entry;
-}
-
-} // namespace
-
-std::string FoodDisplayName(unsigned nFood) {
-    const std::string text = GetFoodName(nFood);
+// FoodDisplayName of the food whose name text is `text`.
+std::string DisplayName(unsigned nFood, const std::string& text) {
     const FoodNameParts parts = SplitFoodName(text);
     if (nFood >= NUM_BUILTIN_FOODS)
         return std::string(parts.name).append(parts.basis);
@@ -39,6 +19,31 @@ std::string FoodDisplayName(unsigned nFood) {
     if (!parts.basis.empty() && name.ends_with(' '))
         name.remove_suffix(1);
     return std::string(name);
+}
+
+// The entry's row from one lookup of its food.
+AnalysisEntry MakeEntry(const CFood& food) {
+    const FoodFacts facts = LookUpFood(food.m_nFood);
+    AnalysisEntry entry;
+    entry.nFood = food.m_nFood;
+    entry.name = DisplayName(food.m_nFood, facts.name);
+    entry.nAmount = food.m_nAmount;
+    entry.portionCount = PortionCountOf(facts, food.m_nAmount);
+    entry.portionText = FormatPortion(entry.portionCount);
+    entry.nutrients = NutrientsOf(facts, food.m_nAmount);
+    // A built-in name ends with its basis ("[100g") and the portion goes inside that
+    // bracket; other foods have no basis in their name and get a bracket of their own.
+    const unsigned join = food.m_nFood < NUM_BUILTIN_FOODS ? IDS_PORTION_JOIN : IDS_PORTION_OPEN;
+    const FoodNameParts parts = SplitFoodName(facts.name);
+    entry.foodText = std::string(parts.name).append(parts.basis) + res::LoadString(join) +
+                     entry.portionText + res::LoadString(IDS_PORTION_CLOSE);
+    return entry;
+}
+
+} // namespace
+
+std::string FoodDisplayName(unsigned nFood) {
+    return DisplayName(nFood, GetFoodName(nFood));
 }
 
 NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals,
@@ -58,7 +63,16 @@ NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals,
 }
 
 NutrientAnalysis BuildNutrientAnalysis(const DayMeals& meals) {
+    // The entries' own nutrients summed as Recalc sums them, entry by entry into the meal's
+    // total and the day's, so that each entry's food is looked up once.
+    NutrientAnalysis analysis = BuildNutrientAnalysis(meals, {}, {});
     CRunningTotals totals;
-    totals.Recalc(meals);
-    return BuildNutrientAnalysis(meals, totals.MealTotals(), totals.DayTotal());
+    for (const AnalysisMeal& meal : analysis.meals) {
+        for (const AnalysisEntry& entry : meal.entries)
+            totals.Add(meal.nMeal, entry.nutrients);
+    }
+    for (AnalysisMeal& meal : analysis.meals)
+        meal.total = totals.MealTotal(meal.nMeal);
+    analysis.dayTotal = totals.DayTotal();
+    return analysis;
 }

@@ -4,6 +4,7 @@
 
 #include "framework/core/FileError.h"
 #include "model/DayFile.h"
+#include "model/UserFoodFile.h"
 #include "report/AnalysisCsv.h"
 #include "report/DaySummaryCsv.h"
 #include "report/DaySummaryFiles.h"
@@ -129,10 +130,8 @@ int WriteSummary(const Request& request) {
 
 // The printed analysis as a PDF, with the totals the window program's view would hold.
 int WritePdf(const std::string& path, const DayMeals& meals, const std::string& fileName) {
-    CRunningTotals totals;
-    totals.Recalc(meals);
     std::string error;
-    if (!WriteAnalysisPdf(path, MakePrintedDay(meals, totals, fileName), error)) {
+    if (!WriteAnalysisPdf(path, PrintedDay{BuildNutrientAnalysis(meals), fileName}, error)) {
         std::cerr << error << '\n';
         return kExitFailure;
     }
@@ -140,6 +139,8 @@ int WritePdf(const std::string& path, const DayMeals& meals, const std::string& 
 }
 
 int Run(const Request& request) {
+    // A run is one action: it reads the personal foods as the file holds them now, once.
+    theUserFoodFile.CheckForChanges();
     int status = 0;
     if (request.output == Output::Help) {
         std::cout << res::LoadString(IDS_REPORT_USAGE) << '\n'

@@ -2,6 +2,7 @@
 // chosen amount is confirmed for the selected entry as a typed one would be.
 #include "view/TavView.h"
 
+#include "framework/CommandRouter.h"
 #include "model/FoodDatabase.h"
 #include "model/TavDoc.h"
 #include "res/QStringTable.h"
@@ -56,6 +57,7 @@ void CTavView::mousePressEvent(QMouseEvent* event) {
         CView::mousePressEvent(event);
         return;
     }
+    StartUserAction();
     const PopupPress press{event->globalPosition().toPoint(), event->timestamp()};
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(press);

@@ -179,6 +179,8 @@ TEST_F(DayEditing, EveryEditKeepsTheMealsTheTotalsAndTheModifiedFlagTogether) {
             SCOPED_TRACE("step " + std::to_string(i));
             if (const auto* file = std::get_if<PersonalFile>(&c.steps[i])) {
                 testfiles::WriteFile("userfood.txt", file->text);
+                // The next action of the user finds the change.
+                theUserFoodFile.CheckForChanges();
                 continue;
             }
             doc.Apply(std::get<DayEdit>(c.steps[i]));

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -107,7 +108,7 @@ TEST_F(UserFoodFile, LongLineShiftsTheLaterIndices) {
     EXPECT_EQ(file.GetUserFoodNutrients(236), Vec(150, 66, 0, 0, 0));
 }
 
-// Lookups read the file as it is now; the count stays the one taken at open.
+// Lookups read the file as the last check found it; the count stays the one taken at open.
 class UserFoodFileChanges : public testfiles::FolderTest {
 protected:
     void SetUp() override {
@@ -128,6 +129,7 @@ protected:
 
 TEST_F(UserFoodFileChanges, RewrittenInPlace) {
     WriteFile("userfood.txt", "\"Bran\",100,1\n\"Salmon\",200,54\n\"New\",1\n");
+    file.CheckForChanges();
     EXPECT_EQ(file.GetCount(), 2u);
     EXPECT_EQ(file.GetName(0), "Bran");
     EXPECT_EQ(file.GetName(1), "Salmon");
@@ -139,12 +141,14 @@ TEST_F(UserFoodFileChanges, RewrittenWithTheSameSize) {
     WriteFile("userfood.txt", "\"Oat bran\",100,64,12\n\"Perch\",150,66\n");
     // The same size within one tick of the clock: the time must still show the change.
     fs::last_write_time("userfood.txt", before + std::chrono::seconds(1));
+    file.CheckForChanges();
     EXPECT_EQ(file.GetName(1), "Perch");
 }
 
 TEST_F(UserFoodFileChanges, ReplacedByAnotherFile) {
     WriteFile("new.txt", "\n\"Perch\",120,9\n");
     fs::rename("new.txt", "userfood.txt");
+    file.CheckForChanges();
     EXPECT_EQ(file.GetName(0), "");
     EXPECT_EQ(file.GetName(1), "Perch");
     EXPECT_EQ(file.GetUserFoodNutrients(235), Vec(120, 9, 0, 0, 0));
@@ -152,6 +156,7 @@ TEST_F(UserFoodFileChanges, ReplacedByAnotherFile) {
 
 TEST_F(UserFoodFileChanges, ShortenedBelowTheCount) {
     WriteFile("userfood.txt", "\"Bran\",100,1\n");
+    file.CheckForChanges();
     EXPECT_EQ(file.GetName(0), "Bran");
     EXPECT_EQ(file.GetName(1), "");
     EXPECT_EQ(file.GetUserFoodNutrients(235), Vec(100, 0, 0, 0, 0));
@@ -159,6 +164,7 @@ TEST_F(UserFoodFileChanges, ShortenedBelowTheCount) {
 
 TEST_F(UserFoodFileChanges, RemovedFileReadsOnAsItWas) {
     fs::remove("userfood.txt");
+    file.CheckForChanges();
     EXPECT_EQ(file.GetName(1), "Trout");
 }
 
@@ -167,9 +173,88 @@ TEST_F(UserFoodFileChanges, OpenedNameSurvivesAChangeOfFolder) {
     fs::create_directory("elsewhere");
     fs::current_path("elsewhere");
     WriteFile("userfood.txt", "\"Not this one\"\n\"Nor this\"\n");
+    file.CheckForChanges();
     const std::string name = file.GetName(1);
     fs::current_path(home);
     EXPECT_EQ(name, "Trout");
+}
+
+// Between two checks every lookup reads the version the first found, whatever happens to
+// the file meanwhile, and the next check brings the file's new version: one action sees
+// one version, the next action the change.
+TEST_F(UserFoodFileChanges, AChangeShowsAtTheNextCheckAndNotBefore) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string name0;
+        std::string name1;
+        CNutrients values1;
+    };
+    const std::string longName = "Long" + std::string(195, 'x');
+    const Case cases[] = {
+        {"rewritten in place", [] { WriteFile("userfood.txt", "\"Bran\",1\n\"Perch\",120,9\n"); },
+         "Bran", "Perch", Vec(120, 9, 0, 0, 0)},
+        {"first line grows past a piece, the second entry is its slice",
+         [&] { WriteFile("userfood.txt", "\"" + longName + "\",1\n\"Trout\",150,66\n"); },
+         "Long" + std::string(113, 'x'), std::string(81, 'x'), Vec(1, 0, 0, 0, 0)},
+        {"shrinks below the count", [] { WriteFile("userfood.txt", "\"Bran\",100,1\n"); }, "Bran",
+         "", Vec(100, 0, 0, 0, 0)},
+        {"grows: the count stays, the entries change",
+         [] { WriteFile("userfood.txt", "\n\"Perch\",120,9\r\n\"More\",5\n\"Most\"\n"); }, "",
+         "Perch", Vec(120, 9, 0, 0, 0)},
+        {"replaced by a rename",
+         [] {
+             WriteFile("new.txt", "\"A\"\n\"B\",7\n");
+             fs::rename("new.txt", "userfood.txt");
+         },
+         "A", "B", Vec(7, 0, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("userfood.txt", "\"Oat bran\",100,64,12\n\"Trout\",150,66\n");
+        file.Open("userfood.txt");
+        // Entry 0 looked up before the change, entry 1 first after it: both stay as they were.
+        ASSERT_EQ(file.GetName(0), "Oat bran");
+        c.change();
+        EXPECT_EQ(file.GetName(0), "Oat bran");
+        EXPECT_EQ(file.GetName(1), "Trout");
+        EXPECT_EQ(file.GetUserFoodNutrients(235), Vec(150, 66, 0, 0, 0));
+        file.CheckForChanges();
+        EXPECT_EQ(file.GetCount(), 2u);
+        EXPECT_EQ(file.GetName(0), c.name0);
+        EXPECT_EQ(file.GetName(1), c.name1);
+        EXPECT_EQ(file.GetUserFoodNutrients(235), c.values1);
+    }
+}
+
+// A lookup asks the system nothing; a check of an unchanged file only looks at its stamp,
+// and a changed file is read once however many lookups follow.
+TEST_F(UserFoodFileChanges, FileIsReadOncePerVersionAndLookupsNeverTouchIt) {
+    const auto lookUpEverything = [&] {
+        for (int i = 0; i < 100; ++i) {
+            for (unsigned k = 0; k < 3; ++k) {
+                file.GetName(k);
+                file.GetUserFoodNutrients(234 + k);
+            }
+        }
+    };
+    const CUserFoodFile::FileCalls atOpen = file.Calls();
+    lookUpEverything();
+    EXPECT_EQ(file.Calls().stamps, atOpen.stamps);
+    EXPECT_EQ(file.Calls().texts, atOpen.texts);
+
+    file.CheckForChanges();
+    lookUpEverything();
+    EXPECT_GT(file.Calls().stamps, atOpen.stamps);
+    EXPECT_EQ(file.Calls().texts, atOpen.texts);
+
+    WriteFile("userfood.txt", "\"Bran\",100,1\n\"Salmon\",200,54\n");
+    const CUserFoodFile::FileCalls beforeCheck = file.Calls();
+    file.CheckForChanges();
+    lookUpEverything();
+    EXPECT_EQ(file.Calls().texts, beforeCheck.texts + 1);
+    EXPECT_LE(file.Calls().stamps, beforeCheck.stamps + 2);
+    EXPECT_EQ(file.GetName(1), "Salmon");
 }
 
 } // namespace

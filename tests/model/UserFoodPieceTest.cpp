@@ -119,3 +119,49 @@ TEST(UserFoodPiece, WindowGivesTheSamePiecesAsTheWholeText) {
 }
 
 } // namespace
+
+// The starts found without cutting texts are the ones cutting piece after piece reaches:
+// lines at and around the piece's length, CR LF at the cut, lone CRs, a Ctrl-Z anywhere,
+// and random text of those characters.
+TEST(UserFoodPiece, PieceStartsAreTheStartsOfTheCutPieces) {
+    std::vector<std::string> texts = {
+        "",
+        "\"A\",1\n\"B\",2",
+        std::string(117, 'x') + "\n",
+        std::string(117, 'x') + "\r\n\"B\"\n",
+        std::string(118, 'x') + "\n",
+        std::string(118, 'x') + "\r\n",
+        std::string(116, 'x') + "\r\r\n",
+        std::string(236, 'x') + "\r\n" + std::string(117, 'y'),
+        std::string(117, 'x') + "\r",
+        "\"A\"\n\x1a\"B\"\n",
+        "\r\n\r\n\n\r",
+        std::string(50, 'x') + "\x1a" + std::string(300, 'y'),
+    };
+    unsigned seed = 12345;
+    const char alphabet[] = {'a', '"', ',', '\r', '\n', '\x1a'};
+    for (int i = 0; i < 2000; ++i) {
+        std::string text;
+        const std::size_t length = (seed = seed * 1103515245 + 12345) >> 16 & 511;
+        for (std::size_t j = 0; j < length; ++j) {
+            seed = seed * 1103515245 + 12345;
+            // Mostly letters, so that long lines occur; Ctrl-Z seldom.
+            const unsigned r = seed >> 16 & 1023;
+            text.push_back(r < 900 ? 'a' : alphabet[r % (r < 1020 ? 5 : 6)]);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        std::vector<std::uint32_t> cut;
+        std::uint32_t offset = 0;
+        for (const UserFoodPiece& piece : SplitUserFoodText(text)) {
+            cut.push_back(offset);
+            offset += static_cast<std::uint32_t>(piece.rawSize);
+        }
+        EXPECT_EQ(FindUserFoodPieceStarts(text, 100000), cut);
+        const std::size_t limit = cut.size() / 2;
+        EXPECT_EQ(FindUserFoodPieceStarts(text, limit),
+                  std::vector<std::uint32_t>(cut.begin(), cut.begin() + limit));
+    }
+}

@@ -415,6 +415,9 @@ TEST_F(MealEditing, EditsMoveTheTotalsByWhatTheyAddAndTakeAway) {
          [this](int i) {
              C(i).ClickItem(C(i).entryList, 0);
              testfiles::WriteFile("userfood.txt", "\"Pie\",100,100,10,5,20\n");
+             // The program's next action finds the change (the harness has no CTavApp to
+             // check at each action).
+             theUserFoodFile.CheckForChanges();
              C(i).TypeAmount(QStringLiteral("50"));
              C(i).Click(C(i).amountOkButton);
          },
