@@ -1,8 +1,9 @@
 // The day window's editing actions on the largest day a file can hold (32764 entries, all
 // in BREAKFAST, the worst case for the entry list), and on a day of 32000 personal foods
-// of a 65000-line personal food file, each timed with the painting it causes. Runs on the offscreen
-// platform in a fresh temporary folder with its own configuration folder, so that it reads no
-// profile of the user's.
+// of a 65000-line personal food file, each timed with the painting it causes; and the food
+// browser over the most personal foods a file can give (65301). Runs on the offscreen
+// platform in a fresh temporary folder with its own configuration folder, so that it reads
+// no profile of the user's.
 #include "bench/BenchDays.h"
 #include "framework/CommandRouter.h"
 #include "framework/core/CommandIds.h"
@@ -14,6 +15,7 @@
 #include "res/ResourceIds.h"
 #include "view/BitmapButton.h"
 #include "view/FoodListBox.h"
+#include "view/PersonalFoods.h"
 #include "view/ProgramState.h"
 #include "view/TavView.h"
 
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -319,6 +322,144 @@ void BM_PersonalOpenDay(benchmark::State& state) {
 }
 BENCHMARK(BM_PersonalOpenDay)->Unit(benchmark::kMillisecond);
 
+// A personal food file of as many foods as a day can name, with names of 10 to 90
+// characters, about a third of them too long for one line of the food list.
+class PersonalFoodFile {
+public:
+    PersonalFoodFile() {
+        const char* const words[] = {"beef",
+                                     "chuck",
+                                     "blade roast",
+                                     "separable lean and fat",
+                                     "trimmed to 1/8 fat",
+                                     "all grades",
+                                     "cooked",
+                                     "braised",
+                                     "cheese",
+                                     "cheddar",
+                                     "raw",
+                                     "canned in oil",
+                                     "drained"};
+        std::ofstream out(FILE_NAME, std::ios::binary | std::ios::trunc);
+        for (std::size_t i = 0; i < MAX_USER_FOODS; ++i) {
+            std::string name = "Food " + std::to_string(i);
+            for (std::size_t w = 0; w < 1 + i % 9; ++w)
+                name += ", " + std::string(words[(i * 7 + w * 3) % std::size(words)]);
+            out << '"' << name.substr(0, 90) << "\"," << 50 + i % 200 << "," << i % 300 << ","
+                << i % 100 << "," << i % 30 << "," << i % 500 << "\n";
+        }
+        out.close();
+        theUserFoodFile.Open(FILE_NAME);
+    }
+    ~PersonalFoodFile() {
+        theUserFoodFile.Close();
+        std::remove(FILE_NAME);
+    }
+    static constexpr const char* FILE_NAME = "userfood.txt";
+};
+
+// A day window opened with the personal food file, so that its chooser offers the foods.
+struct PersonalFoodsDay {
+    PersonalFoodFile file;
+    LargeDay day{DayMeals{}};
+};
+
+std::unique_ptr<PersonalFoodsDay> g_personal;
+
+PersonalFoodsDay& Personal(benchmark::State& state) {
+    if (!g_personal)
+        g_personal = std::make_unique<PersonalFoodsDay>();
+    if (theUserFoodFile.GetCount() != MAX_USER_FOODS)
+        state.SkipWithError("personal food file not counted");
+    return *g_personal;
+}
+
+// The personal foods read as the food browser lists them.
+void BM_ListPersonalFoods(benchmark::State& state) {
+    Personal(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PersonalFoodItems());
+    state.counters["foods"] = static_cast<double>(PersonalFoodItems().size());
+}
+BENCHMARK(BM_ListPersonalFoods)->Unit(benchmark::kMillisecond);
+
+// PERSONAL FOODS chosen in the group chooser: the list filled, its first items laid out
+// and painted.
+void BM_FillPersonalFoods(benchmark::State& state) {
+    LargeDay& day = Personal(state).day;
+    auto* combo = day.Find<QComboBox>("groupCombo");
+    const auto choose = [combo](int group) {
+        combo->setCurrentIndex(group);
+        emit combo->activated(group);
+        LargeDay::Settle();
+    };
+    for (auto _ : state) {
+        choose(NUM_FOOD_GROUPS);
+        state.PauseTiming();
+        choose(0);
+        state.ResumeTiming();
+    }
+    state.counters["foods"] = static_cast<double>(PersonalFoodItems().size());
+}
+BENCHMARK(BM_FillPersonalFoods)->Unit(benchmark::kMillisecond);
+
+// The food list's part of that fill: the items, already read, given to the list, its
+// first items laid out and painted.
+void BM_FillFoodListWithPersonalItems(benchmark::State& state) {
+    LargeDay& day = Personal(state).day;
+    auto* list = day.Find<CFoodListBox>("foodList");
+    const std::vector<std::string> items = PersonalFoodItems();
+    const std::vector<std::string> one = {items.front()};
+    for (auto _ : state) {
+        list->SetStrings({items.begin(), items.end()});
+        list->SetCurSel(0);
+        LargeDay::Settle();
+        state.PauseTiming();
+        list->SetStrings({one.begin(), one.end()});
+        LargeDay::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FillFoodListWithPersonalItems)->Unit(benchmark::kMillisecond);
+
+// The same list given to a new food list, which has measured none of its items yet: the
+// time until the last item is laid out. The list shows and scrolls meanwhile, as its
+// layout goes on in batches between the events.
+void BM_LayOutPersonalFoodsInANewList(benchmark::State& state) {
+    LargeDay& day = Personal(state).day;
+    const std::vector<std::string> items = PersonalFoodItems();
+    const QRect geometry = day.Find<CFoodListBox>("foodList")->geometry();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<CFoodListBox>(day.view);
+        list->setGeometry(geometry);
+        list->LayOutInBatches();
+        list->show();
+        LargeDay::Settle();
+        state.ResumeTiming();
+        list->SetStrings({items.begin(), items.end()});
+        const QModelIndex last = list->model()->index(list->GetCount() - 1, 0);
+        while (!list->visualRect(last).isValid())
+            LargeDay::Settle();
+    }
+}
+BENCHMARK(BM_LayOutPersonalFoodsInANewList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A global search that tests all 234 + 65301 foods and lists all but a few.
+void BM_GlobalSearchPersonalFoods(benchmark::State& state) {
+    LargeDay& day = Personal(state).day;
+    day.view->OnCmdMsg(ID_OPTIONS_SEARCH_MODE, nullptr);
+    day.Find<QLineEdit>("searchEdit")->setText(QStringLiteral("!oil"));
+    auto* global = day.Find<CBitmapButton>("globalButton");
+    for (auto _ : state) {
+        global->click();
+        LargeDay::Settle();
+    }
+    state.counters["listed"] = static_cast<double>(day.Find<CFoodListBox>("foodList")->GetCount());
+    day.view->OnCmdMsg(ID_OPTIONS_GROUPS_MODE, nullptr);
+}
+BENCHMARK(BM_GlobalSearchPersonalFoods)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -339,6 +480,7 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_personal.reset();
     g_day.reset();
     g_personalDay.reset();
     std::filesystem::current_path(std::filesystem::temp_directory_path());

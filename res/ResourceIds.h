@@ -81,6 +81,8 @@ inline constexpr unsigned IDS_NORMAL_BUTTON = 21113;
 inline constexpr unsigned IDS_REVERSE_BUTTON = 21114;
 inline constexpr unsigned IDS_GLOBAL_BUTTON = 21115;
 inline constexpr unsigned IDS_LOCAL_BUTTON = 21116;
+// The group chooser's entry of the personal foods, after the food groups.
+inline constexpr unsigned IDS_PERSONAL_GROUP = 21117;
 inline constexpr unsigned IDS_OUNCE_SUFFIX = 21120;       // after an ounce count
 inline constexpr unsigned IDS_GRAM_SUFFIX = 21121;        // after a gram amount
 inline constexpr unsigned IDS_VALUE_LABEL_SUFFIX = 21122; // after the nutrient name

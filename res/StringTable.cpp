@@ -371,6 +371,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_REVERSE_BUTTON, "&Reverse"},
     {IDS_GLOBAL_BUTTON, "&Global"},
     {IDS_LOCAL_BUTTON, "&Local"},
+    {IDS_PERSONAL_GROUP, "PERSONAL FOODS"},
     {IDS_OUNCE_SUFFIX, " oz."},
     {IDS_GRAM_SUFFIX, " g"},
     {IDS_VALUE_LABEL_SUFFIX, ":"},

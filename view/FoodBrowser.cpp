@@ -11,12 +11,21 @@
 #include "view/FoodListBox.h"
 #include "view/FoodListText.h"
 #include "view/FoodSearch.h"
+#include "view/PersonalFoods.h"
 #include "view/WaitCursor.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <new>
 #include <utility>
+
+namespace {
+
+// The chooser's entry after the fifteen food groups, while there are personal foods.
+constexpr int PERSONAL_GROUP = NUM_FOOD_GROUPS;
+
+} // namespace
 
 CFoodBrowser::CFoodBrowser(QWidget& owner, PopupTracker trackPopup)
     : m_owner(owner), m_trackPopup(std::move(trackPopup)) {}
@@ -31,6 +40,8 @@ void CFoodBrowser::Attach(const FoodBrowserControls& controls) {
     m_reverseButton = controls.reverseButton;
     m_sortUpButton = controls.sortUpButton;
     m_sortDownButton = controls.sortDownButton;
+    // The personal foods can be tens of thousands, each measured as it is laid out.
+    m_foodList->LayOutInBatches();
     m_searchEdit->hide();
     m_globalButton->hide();
     m_localButton->hide();
@@ -43,12 +54,20 @@ std::optional<std::uint16_t> CFoodBrowser::SelectedFood() const {
     return FoodNameIndex(m_foodList->GetText(selected));
 }
 
+int CFoodBrowser::GroupOfChoice(int s) const {
+    return m_bNormalOrder ? s : m_groupCombo->count() - 1 - s;
+}
+
 void CFoodBrowser::FillGroupCombo() {
+    // The personal foods are offered as the file was counted when the program started; the
+    // count does not change while it runs.
+    const int entries = NUM_FOOD_GROUPS + (HasPersonalFoods() ? 1 : 0);
     m_groupCombo->setUpdatesEnabled(false);
     m_groupCombo->clear();
-    for (int i = 0; i < NUM_FOOD_GROUPS; ++i) {
-        const int group = m_bNormalOrder ? i : NUM_FOOD_GROUPS - 1 - i;
-        m_groupCombo->addItem(res::LoadQString(IDS_GROUP_BASE + group));
+    for (int i = 0; i < entries; ++i) {
+        const int group = m_bNormalOrder ? i : entries - 1 - i;
+        m_groupCombo->addItem(res::LoadQString(group == PERSONAL_GROUP ? IDS_PERSONAL_GROUP
+                                                                       : IDS_GROUP_BASE + group));
     }
     m_groupCombo->setCurrentIndex(0);
     m_groupCombo->setUpdatesEnabled(true);
@@ -59,11 +78,16 @@ void CFoodBrowser::FillFoodList() {
     const int s = m_groupCombo->currentIndex();
     if (s < 0)
         return;
-    const FoodGroup& group = g_foodGroups[m_bNormalOrder ? s : NUM_FOOD_GROUPS - 1 - s];
+    const int g = GroupOfChoice(s);
     std::vector<std::string> foods;
-    foods.reserve(group.nCount);
-    for (int i = 0; i < group.nCount; ++i)
-        foods.push_back(FoodListString(group.nFirst + i));
+    if (g == PERSONAL_GROUP) {
+        foods = PersonalFoodItems();
+    } else {
+        const FoodGroup& group = g_foodGroups[g];
+        foods.reserve(group.nCount);
+        for (int i = 0; i < group.nCount; ++i)
+            foods.push_back(FoodListString(group.nFirst + i));
+    }
     m_foodList->SetRedraw(false);
     m_foodList->SetStrings({foods.begin(), foods.end()});
     m_foodList->SetCurSel(0);
@@ -136,23 +160,33 @@ void CFoodBrowser::OnGlobalSearch() {
     const std::optional<FoodSearch> search = ParseFoodSearch(m_searchEdit->text());
     if (!search)
         return;
-    bool bMatched = false;
     bool bListFull = false;
+    std::size_t matched = 0;
     {
         const CWaitCursor wait;
-        m_foodList->ResetContent();
-        for (unsigned food = 0; food < NUM_BUILTIN_FOODS && !bListFull; ++food) {
-            const std::string item = FoodListString(food);
-            if (!FoodSearchMatches(*search, item))
-                continue;
-            bMatched = true;
-            bListFull = m_foodList->AddString(item) < 0;
+        // The list is filled at once with every match, the built-in foods first and then
+        // the personal ones, so that a search over tens of thousands of foods is one change
+        // of the list.
+        std::vector<std::string> found;
+        const auto test = [&](std::string item) {
+            if (FoodSearchMatches(*search, item))
+                found.push_back(std::move(item));
+        };
+        try {
+            for (unsigned food = 0; food < NUM_BUILTIN_FOODS; ++food)
+                test(FoodListString(food));
+            for (std::string& item : PersonalFoodItems())
+                test(std::move(item));
+        } catch (const std::bad_alloc&) {
+            bListFull = true;
         }
+        matched = m_foodList->SetStrings({found.begin(), found.end()});
+        bListFull = bListFull || matched < found.size();
     }
     if (bListFull)
         ModalUi().MessageBox(&m_owner, res::LoadQString(IDP_LIST_FULL), MsgIcon::None,
                              MsgButtons::Ok);
-    if (bMatched)
+    if (matched > 0)
         m_foodList->SetCurSel(0);
     else
         ModalUi().MessageBox(&m_owner, res::LoadQString(IDP_NO_ENTRY_FOUND), MsgIcon::None,
@@ -167,11 +201,15 @@ void CFoodBrowser::OnLocalSearch() {
         return;
     {
         const CWaitCursor wait;
-        m_foodList->SetRedraw(false);
-        for (int i = m_foodList->GetCount() - 1; i >= 0; --i) {
-            if (!FoodSearchMatches(*search, m_foodList->GetText(i)))
-                m_foodList->DeleteString(i);
+        // The survivors replace the contents in one change: deleting the others one by one
+        // would move the rest of a list of thousands each time.
+        std::vector<std::string_view> kept;
+        for (int i = 0; i < m_foodList->GetCount(); ++i) {
+            if (FoodSearchMatches(*search, m_foodList->GetText(i)))
+                kept.push_back(m_foodList->GetText(i));
         }
+        m_foodList->SetRedraw(false);
+        m_foodList->SetStrings(kept);
         m_foodList->SetRedraw(true);
     }
     if (m_foodList->GetCount() > 0)

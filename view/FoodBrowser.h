@@ -80,6 +80,9 @@ public:
     void OnFoodSelChange();
 
 private:
+    // The group that chooser entry s stands for: 0..14 a food group, NUM_FOOD_GROUPS the
+    // personal foods.
+    int GroupOfChoice(int s) const;
     void ShowGroupOrderFaces();
     void FocusSearchText();
     void TrackSortMenu(unsigned titleId);

@@ -83,14 +83,19 @@ QItemSelectionModel::SelectionFlags CFoodListBox::selectionCommand(const QModelI
     return command;
 }
 
+void CFoodListBox::LayOutInBatches() {
+    setLayoutMode(QListView::Batched);
+    setBatchSize(LAYOUT_BATCH);
+}
+
 void CFoodListBox::ResetContent() {
     const QScopedValueRollback guard(m_bProgramChange, true);
     m_model->Clear();
 }
 
-void CFoodListBox::SetStrings(const std::vector<std::string_view>& items) {
+std::size_t CFoodListBox::SetStrings(const std::vector<std::string_view>& items) {
     const QScopedValueRollback guard(m_bProgramChange, true);
-    m_model->SetStrings(items);
+    return m_model->SetStrings(items);
 }
 
 int CFoodListBox::AddString(std::string_view item) {

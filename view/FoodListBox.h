@@ -21,9 +21,18 @@ class CFoodListBox : public QListView {
 public:
     explicit CFoodListBox(QWidget* parent);
 
+    // Lays a long list out in batches between the events, rather than every item before
+    // the list shows: for a list of thousands of different foods, each measured as it is
+    // laid out. A list of up to LAYOUT_BATCH items, every list of built-in foods, is still
+    // laid out at once; in a longer one, an item beyond the first batch can be scrolled to
+    // only once the layout has reached it.
+    void LayOutInBatches();
+    static constexpr int LAYOUT_BATCH = 256;
+
     void ResetContent();
-    // Replaces the contents; nothing is selected afterwards.
-    void SetStrings(const std::vector<std::string_view>& items);
+    // Replaces the contents; nothing is selected afterwards. Returns how many of the items
+    // the list holds: all, or those before the first for which memory ran out.
+    std::size_t SetStrings(const std::vector<std::string_view>& items);
     // The new item's position, or -1 when it could not be added for lack of memory.
     int AddString(std::string_view item);
     void DeleteString(int index);

@@ -14,12 +14,11 @@ int CFoodListModel::rowCount(const QModelIndex& parent) const {
 QVariant CFoodListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Item& item = *m_rows[index.row()];
     switch (role) {
     case Qt::DisplayRole:
-        return item.second.display;
+        return Display(*m_rows[index.row()]);
     case HeightRole:
-        return item.second.nHeight;
+        return HeightOf(*m_rows[index.row()]);
     default:
         return {};
     }
@@ -32,10 +31,27 @@ Qt::ItemFlags CFoodListModel::flags(const QModelIndex& index) const {
 const CFoodListModel::Item* CFoodListModel::Intern(std::string_view item) {
     if (const auto found = m_items.find(item); found != m_items.end())
         return &*found;
-    const auto it = m_items.try_emplace(std::string(item)).first;
-    it->second.display = QString::fromStdString(ListItemDisplayText(it->first));
-    it->second.nHeight = m_measure(it->second.display);
-    return &*it;
+    return &*m_items.try_emplace(std::string(item)).first;
+}
+
+const QString& CFoodListModel::Display(const Item& item) const {
+    const Shown& shown = item.second;
+    if (!shown.bDisplayMade) {
+        shown.display = FoodTextToQString(ListItemDisplayText(item.first));
+        shown.bDisplayMade = true;
+    }
+    return shown.display;
+}
+
+int CFoodListModel::HeightOf(const Item& item) const {
+    const Shown& shown = item.second;
+    if (shown.nHeight < 0)
+        shown.nHeight = m_measure(Display(item));
+    return shown.nHeight;
+}
+
+int CFoodListModel::Height(int row) const {
+    return HeightOf(*m_rows[row]);
 }
 
 void CFoodListModel::Clear() {
@@ -44,13 +60,18 @@ void CFoodListModel::Clear() {
     endResetModel();
 }
 
-void CFoodListModel::SetStrings(const std::vector<std::string_view>& items) {
+std::size_t CFoodListModel::SetStrings(const std::vector<std::string_view>& items) {
     beginResetModel();
     m_rows.clear();
-    m_rows.reserve(items.size());
-    for (const std::string_view item : items)
-        m_rows.push_back(Intern(item));
+    try {
+        m_rows.reserve(items.size());
+        for (const std::string_view item : items)
+            m_rows.push_back(Intern(item));
+    } catch (const std::bad_alloc&) {
+        // The rows made so far stay: a list holds what fitted.
+    }
     endResetModel();
+    return m_rows.size();
 }
 
 bool CFoodListModel::Append(std::string_view item) {
@@ -76,7 +97,8 @@ void CFoodListModel::Remove(int row) {
 
 void CFoodListModel::Remeasure() {
     emit layoutAboutToBeChanged();
+    // Measured again when next asked for, so that a list of many foods is not held up.
     for (auto& [item, shown] : m_items)
-        shown.nHeight = m_measure(shown.display);
+        shown.nHeight = -1;
     emit layoutChanged();
 }

@@ -11,7 +11,9 @@
 
 // The strings of one food list with the measured height of each. Every distinct string
 // is kept once, with its display text and height, so that filling the list with tens of
-// thousands of entries of a few foods measures each food once.
+// thousands of entries of a few foods measures each food once. A string's display text
+// and height are made when first asked for: a list of tens of thousands of different
+// foods fills at once, and its items are measured as the view lays them out.
 class CFoodListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -26,20 +28,23 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void Clear();
-    // Replaces every row at once.
-    void SetStrings(const std::vector<std::string_view>& items);
+    // Replaces every row at once. Returns how many of the items it holds: all of them, or
+    // those before the first for which memory ran out.
+    std::size_t SetStrings(const std::vector<std::string_view>& items);
     // False when memory ran out; the list is then as before.
     bool Append(std::string_view item);
     void Remove(int row);
     // Measures every string again (the list's width changed).
     void Remeasure();
     const std::string& String(int row) const { return m_rows[row]->first; }
-    int Height(int row) const { return m_rows[row]->second.nHeight; }
+    int Height(int row) const;
 
 private:
+    // A cache made on first use, also by the const reads (nHeight < 0: not yet measured).
     struct Shown {
-        QString display;
-        int nHeight = 0;
+        mutable QString display;
+        mutable bool bDisplayMade = false;
+        mutable int nHeight = -1;
     };
     using Item = std::pair<const std::string, Shown>;
     // Finds strings by view, so that filling the list copies only strings new to it.
@@ -51,6 +56,9 @@ private:
     };
 
     const Item* Intern(std::string_view item);
+    // The item's display text and height, made now if not yet.
+    const QString& Display(const Item& item) const;
+    int HeightOf(const Item& item) const;
 
     Measure m_measure;
     // Nodes stay put: the rows point into them.

@@ -3,10 +3,15 @@
 #include "model/FoodDatabase.h"
 #include "model/FoodName.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 
 std::string FoodListString(unsigned nFood) {
-    const std::string name = GetFoodName(nFood);
+    std::string name = GetFoodName(nFood);
+    if (nFood >= NUM_BUILTIN_FOODS)
+        return name;
     const FoodNameParts parts = SplitFoodName(name);
     return std::string(parts.index).append(parts.name);
 }
@@ -40,4 +45,16 @@ std::string ListItemDisplayText(const std::string& item) {
     // The character before the semicolon becomes the dash; an item without one (never
     // made by the program) still gets its dash.
     return std::string("- ").append(parts.name).append(parts.basis);
+}
+
+QString FoodTextToQString(std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Stateless: a sequence cut off at the end is an error too, not left waiting for more.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return text;
 }

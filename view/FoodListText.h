@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
+#include <string_view>
 
 // The strings the two food lists hold: food name texts (model/FoodName.h), the food index
 // in decimal, a semicolon and the food's text. The index is what the handlers read back
 // (FoodNameIndex); the lists show the rest.
 
-// A food list item: the food's name text without its basis ("12;Croaker, Atlantic ").
+// A food list item: the food's name text without its basis ("12;Croaker, Atlantic "). A
+// personal food's name has no basis and is kept whole, a "[" within it too.
 std::string FoodListString(unsigned nFood);
 
 // An entry list item: for a built-in food its name text with one more blank before the
@@ -19,3 +23,7 @@ const std::string& BuiltinEntryListString(unsigned nFood);
 // What a list shows for an item: a dash and a blank in place of the index and the
 // semicolon, then the text ("- Croaker, Atlantic ").
 std::string ListItemDisplayText(const std::string& item);
+
+// How the window shows a text of food names: the bytes as UTF-8 where they are valid
+// UTF-8, else as Latin-1, as an older editor wrote the personal food file.
+QString FoodTextToQString(std::string_view bytes);

@@ -9,6 +9,8 @@
 struct FoodSearch {
     QString text;          // lower case, without the leading "!"
     bool bNegated = false; // the text began with "!": foods whose names do not contain it
+    bool bAscii = false;   // the text is ASCII: asciiText holds it as bytes
+    std::string asciiText;
 };
 
 // The search a typed text asks for; nullopt for an empty text or a "!" alone.

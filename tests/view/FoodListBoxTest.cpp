@@ -142,6 +142,39 @@ TEST_F(FoodListBoxTest, SelectingScrollsTheItemIntoView) {
     EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(199, 0))));
 }
 
+// Thousands of different foods fill the list at once and are laid out between the events,
+// each as high as its text, one below the other.
+TEST_F(FoodListBoxTest, ALongListLaidOutInBatchesEndsAsAListLaidOutAtOnce) {
+    constexpr int COUNT = 3 * CFoodListBox::LAYOUT_BATCH + 7;
+    std::vector<std::string> items;
+    for (int i = 0; i < COUNT; ++i)
+        items.push_back(std::to_string(234 + i) + ";Food " + std::to_string(i) +
+                        std::string(static_cast<std::size_t>(i % 5) * 9, 'x') + " and more words");
+    CFoodListBox atOnce(nullptr);
+    atOnce.setGeometry(list.geometry());
+    atOnce.show();
+    list.LayOutInBatches();
+    EXPECT_EQ(list.SetStrings({items.begin(), items.end()}), items.size());
+    atOnce.SetStrings({items.begin(), items.end()});
+    EXPECT_EQ(list.GetCount(), COUNT);
+    const auto laidOut = [](const CFoodListBox& l) {
+        return l.visualRect(l.model()->index(COUNT - 1, 0)).isValid();
+    };
+    for (int i = 0; i < 1000 && !laidOut(list); ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(laidOut(list));
+    ASSERT_TRUE(laidOut(atOnce));
+    for (int row = 0; row < COUNT; ++row) {
+        const QRect r = list.visualRect(list.model()->index(row, 0));
+        ASSERT_EQ(r, atOnce.visualRect(atOnce.model()->index(row, 0))) << row;
+        ASSERT_EQ(r.height(), list.GetItemHeight(row)) << row;
+    }
+    EXPECT_GT(list.GetItemHeight(4), list.GetItemHeight(0));
+    list.SetCurSel(COUNT - 1);
+    EXPECT_TRUE(
+        list.viewport()->rect().intersects(list.visualRect(list.model()->index(COUNT - 1, 0))));
+}
+
 TEST_F(FoodListBoxTest, ItemsAreBlueAndTheSelectedOneRedOnTheListsBackground) {
     list.SetStrings({"1;MMMMMMMM", "2;MMMMMMMM"});
     list.SetCurSel(1);

@@ -1,12 +1,62 @@
 #include "view/FoodListText.h"
 
+#include "model/UserFoodFile.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
 TEST(FoodListString, IsTheNameCutBeforeTheBracket) {
     EXPECT_EQ(FoodListString(12), "12;Croaker, Atlantic ");
     EXPECT_EQ(FoodListString(233), "233;Spinach, raw ");
+}
+
+// A personal name has no basis to cut off: a bracket in it is the name's.
+TEST(FoodListString, KeepsAPersonalNameWhole) {
+    std::ofstream("userfood.txt") << "\"Trout [smoked]\",150,66\n\"Oat bran\"\n";
+    theUserFoodFile.Open("userfood.txt");
+    EXPECT_EQ(FoodListString(234), "234;Trout [smoked]");
+    EXPECT_EQ(FoodListString(235), "235;Oat bran");
+    EXPECT_EQ(FoodListString(236), "9999;Food has been deleted from personal database!");
+    theUserFoodFile.Close();
+    std::remove("userfood.txt");
+}
+
+TEST(FoodTextToQString, DecodesUtf8AndElseLatin1) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"ASCII", "12;Croaker, Atlantic ", QStringLiteral("12;Croaker, Atlantic ")},
+        {"UTF-8",
+         "Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+         "e",
+         QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e")},
+        {"UTF-8 beyond Latin-1", "\xe2\x82\xac 5, \xf0\x9f\x90\x9f",
+         QStringLiteral("\u20ac 5, \U0001f41f")},
+        {"Latin-1",
+         "Cr\xe8me fra\xee"
+         "che",
+         QStringLiteral("Cr\u00e8me fra\u00eeche")},
+        {"a UTF-8 sequence cut off at the end", "Caf\xc3", QStringLiteral("Caf\u00c3")},
+        {"an overlong form",
+         "a\xc0\xaf"
+         "b",
+         QStringLiteral("a\u00c0\u00af"
+                        "b")},
+        {"an encoded surrogate", "\xed\xa0\x80", QStringLiteral("\u00ed\u00a0\u0080")},
+        {"UTF-8 and Latin-1 mixed", "\xc3\xa8\xe8", QStringLiteral("\u00c3\u00a8\u00e8")},
+        {"empty", "", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FoodTextToQString(c.bytes), c.text);
+    }
 }
 
 TEST(EntryListString, PutsABlankBeforeTheBracketAndClosesIt) {

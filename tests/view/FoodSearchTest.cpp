@@ -60,4 +60,45 @@ TEST(FoodSearchMatches, MatchesTheNameInAnyCaseButNeverTheIndex) {
     }
 }
 
+// A personal name is searched as the list shows it: its bytes as UTF-8, or as Latin-1
+// where they are not UTF-8.
+TEST(FoodSearchMatches, SearchesANameAsItIsShown) {
+    struct Case {
+        const char* typed; // UTF-8
+        const char* item;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"CR\xc3\x88ME",
+         "236;Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+         "e",
+         true},
+        {"CR\xc3\x88ME",
+         "237;Cr\xe8me fra\xee"
+         "che",
+         true},
+        {"cr\xc3\xa8me", "238;Creme", false},
+        {"!\xc3\xa8", "238;Creme", true},
+        {"!\xc3\xa8", "237;Cr\xe8me", false},
+        {"creme", "237;Cr\xe8me", false},
+        {"fra\xc3\xae",
+         "237;Cr\xe8me fra\xee"
+         "che",
+         true},
+        // The Kelvin sign's lower case is an ASCII k.
+        {"\xe2\x84\xaa"
+         "ale",
+         "226;Kale, raw ", true},
+        // The index stays blank in a name that is not ASCII.
+        {"237", "237;Cr\xe8me", false},
+        {" cr", "237;Cr\xe8me", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + c.item);
+        const auto search = ParseFoodSearch(QString::fromUtf8(c.typed));
+        ASSERT_TRUE(search);
+        EXPECT_EQ(FoodSearchMatches(*search, c.item), c.matches);
+    }
+}
+
 } // namespace
