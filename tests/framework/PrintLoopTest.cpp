@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeModalUi.h"
 #include "tests/support/FakePrintSpooler.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/support/TestFiles.h"
 
 #include "framework/PrintInfo.h"
@@ -86,23 +87,6 @@ public:
     }
     void OnEndPrinting(QPainter*, CPrintInfo*) override { calls.push_back("EndPrinting"); }
 };
-
-// A field of pdfinfo's report on the file at path ("Pages", "Title", ...), or "" for none.
-QString PdfInfo(const QString& path, const QString& field) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    pdfinfo.waitForFinished();
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^") + field + QStringLiteral(":\\s+(.*)$"),
-                           QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
-
-int PdfPages(const QString& path) {
-    const QString pages = PdfInfo(path, QStringLiteral("Pages"));
-    return pages.isEmpty() ? -1 : pages.toInt();
-}
 
 // The pages a spooler took, as a file pdfinfo can read.
 QString Saved(const FakePrintSpooler::Job& job, const QString& path) {

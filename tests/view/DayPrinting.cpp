@@ -46,12 +46,6 @@ QString Run(const QString& program, const QStringList& args) {
 
 } // namespace
 
-int PdfPages(const QString& path) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {path}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 QString PageText(const QString& path, int page) {
     const QString n = QString::number(page);
     return Run("pdftotext", {"-layout", "-f", n, "-l", n, path, "-"}).simplified();

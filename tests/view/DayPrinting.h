@@ -2,6 +2,7 @@
 
 #include "tests/support/DayHarness.h"
 #include "tests/support/FakeModalUi.h"
+#include "tests/support/PdfInfo.h"
 
 #include "framework/PrintInfo.h"
 #include "framework/WinApp.h"
@@ -46,7 +47,6 @@ public:
     void OnPrint(QPainter* pDC, CPrintInfo* pInfo) override;
 };
 
-int PdfPages(const QString& path);
 // The text of one page in its layout, its runs of blanks and line ends made single blanks.
 QString PageText(const QString& path, int page);
 // Every page with its size and every word on it with its box, in points, as pdftotext

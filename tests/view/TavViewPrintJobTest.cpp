@@ -2,6 +2,7 @@
 // printer's queue only when it ended well, on the printer and page that Print Setup chose.
 
 #include "tests/support/FakePrintSpooler.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/support/TestFiles.h"
 #include "tests/view/DayPrinting.h"
 
@@ -18,18 +19,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-// A field of pdfinfo's report on the file at path ("Title", "Page size", ...), or "".
-QString PdfInfo(const QString& path, const QString& field) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    pdfinfo.waitForFinished();
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^") + field + QStringLiteral(":\\s+(.*)$"),
-                           QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
 
 // The pages a spooler took, as a file pdfinfo and pdftotext can read.
 QString Saved(const FakePrintSpooler::Job& job, const QString& path) {
