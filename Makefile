@@ -10,8 +10,10 @@ CMAKE_GEN  := -G Ninja
 deps:
 	scripts/install-deps
 
+# The build the tests run and the package is made of, with Debian's hardening flags.
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAV_WERROR=ON
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAV_WERROR=ON \
+	  -DTAV_DEB_BUILDFLAGS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
