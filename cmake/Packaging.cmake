@@ -17,7 +17,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop diary of fat")
 # caches into the package.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The staged programs and module are stripped as Debian's tools strip them (CPack's own
+# stripping runs a plain strip, which leaves the compiler's .comment section).
+set(CPACK_LIPOMARK_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/StripBinaries.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TAV_PACKAGE_MAINTAINER})
