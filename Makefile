@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps configure build run test sanitize fuzz fuzz-smoke bench format format-check install package
+.PHONY: deps configure build run test sanitize fuzz fuzz-smoke bench format format-check install package package-check
 
 deps:
 	scripts/install-deps
@@ -53,3 +53,7 @@ install: build
 # The Debian package (lipomark_<version>_<architecture>.deb in $(BUILD)).
 package: build
 	cmake --build $(BUILD) --target package
+
+# The package checked as Debian checks packages (lintian) and unpacked.
+package-check: package
+	scripts/package-check $(BUILD)
