@@ -5,13 +5,15 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps configure build run test sanitize fuzz fuzz-smoke bench format format-check install package
+.PHONY: deps configure build run test sanitize fuzz fuzz-smoke bench format format-check install package package-check
 
 deps:
 	scripts/install-deps
 
+# The build the tests run and the package is made of, with Debian's hardening flags.
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAV_WERROR=ON
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAV_WERROR=ON \
+	  -DTAV_DEB_BUILDFLAGS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -51,3 +53,7 @@ install: build
 # The Debian package (lipomark_<version>_<architecture>.deb in $(BUILD)).
 package: build
 	cmake --build $(BUILD) --target package
+
+# The package checked as Debian checks packages (lintian) and unpacked.
+package-check: package
+	scripts/package-check $(BUILD)
