@@ -27,9 +27,13 @@
 #include <QFont>
 #include <QScreen>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
-// How long a later start waits for the running program to take its day file.
+// How long a later start waits for the running program to take each day file.
 constexpr int kHandOverMs = 2000;
 
 } // namespace
@@ -48,12 +52,19 @@ CTavApp::CTavApp() : m_pHelp(std::make_unique<CHelpSystem>(TavHelpManual())) {
 CTavApp::~CTavApp() = default;
 
 bool CTavApp::InitInstance() {
-    const StartupRequest request = ParseCommandLine(GetCommandLine());
+    StartupRequest request = ParseCommandLine(GetCommandLine());
     // The desktop starts the program for every day file opened from it: a running program
-    // takes the file, as it took it through the shell's exchange before.
-    if (request.kind == StartupRequest::Kind::OpenFile &&
-        CInstanceChannel::SendOpen(QByteArray::fromStdString(request.path), kHandOverMs))
-        return false;
+    // takes the files, one by one, as it took them through the shell's exchange before. Those
+    // it did not take (all of them when no program runs) open in this one.
+    if (request.kind == StartupRequest::Kind::OpenFiles) {
+        std::vector<std::string>& paths = request.paths;
+        const auto notTaken = std::find_if(paths.begin(), paths.end(), [](const std::string& path) {
+            return !CInstanceChannel::SendOpen(QByteArray::fromStdString(path), kHandOverMs);
+        });
+        if (notTaken == paths.end())
+            return false;
+        paths.erase(paths.begin(), notTaken);
+    }
 
     // The personal food file is read again, when it changed, once per action; its lookups
     // never look at the file.
@@ -94,8 +105,10 @@ void CTavApp::OpenFirstDay(const StartupRequest& request) {
     case StartupRequest::Kind::NewDay:
         OnFileNew();
         break;
-    case StartupRequest::Kind::OpenFile:
-        OpenDocumentFile(request.path);
+    case StartupRequest::Kind::OpenFiles:
+        // In the order given, so that the last is the active day.
+        for (const std::string& path : request.paths)
+            OpenDocumentFile(path);
         break;
     case StartupRequest::Kind::Nothing:
         break;

@@ -19,13 +19,13 @@ public:
     CTavApp();
     ~CTavApp() override;
 
-    // In this order: a day file given while the program runs already is handed to it (and
-    // this start ends); dialog colours, profile settings, the day's document template, the
-    // main frame shown maximised, the channel for later starts. Once the frame has its
-    // maximised size, and before its first paint, the command line is carried out (a new
-    // day, nothing, or the day file it names). Right after the frame's first paint, before
-    // any input is handled, the start-up notice shows over it when the command line is
-    // empty.
+    // In this order: the day files given while the program runs already are handed to it
+    // (and this start ends once it took them all); dialog colours, profile settings, the
+    // day's document template, the main frame shown maximised, the channel for later starts.
+    // Once the frame has its maximised size, and before its first paint, the command line is
+    // carried out (a new day, nothing, or each day file it names, in its order). Right after
+    // the frame's first paint, before any input is handled, the start-up notice shows over
+    // it when the command line asks for a new day.
     bool InitInstance() override;
     int ExitInstance() override;
 

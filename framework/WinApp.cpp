@@ -68,12 +68,6 @@ int CWinApp::Run(int argc, char* argv[]) {
     return ExitInstance();
 }
 
-void CWinApp::SetCommandLine(const std::vector<std::string>& args) {
-    m_strCmdLine.clear();
-    for (size_t i = 0; i < args.size(); ++i)
-        m_strCmdLine += (i ? " " : "") + args[i];
-}
-
 void CWinApp::SetDialogBkColor(QColor background, QColor text) {
     // Only the roles of dialog backgrounds and their texts: edit fields, lists and push
     // buttons keep their own colours, and disabled texts stay gray. Those colours are the

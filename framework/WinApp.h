@@ -34,9 +34,9 @@ public:
     int Run(int argc, char* argv[]);
 
     // The command line: the arguments after the program's name, as the bytes the system
-    // gave, joined by blanks.
-    void SetCommandLine(const std::vector<std::string>& args);
-    const std::string& GetCommandLine() const { return m_strCmdLine; }
+    // gave, each as it stands.
+    void SetCommandLine(const std::vector<std::string>& args) { m_arguments = args; }
+    const std::vector<std::string>& GetCommandLine() const { return m_arguments; }
 
     // The main frame, owned by the application once set.
     CMDIFrameWnd* m_pMainWnd = nullptr;
@@ -86,7 +86,7 @@ protected:
     void OnOpenRecentFile(unsigned nID);
 
 private:
-    std::string m_strCmdLine;
+    std::vector<std::string> m_arguments;
     std::unique_ptr<CDocTemplate> m_pDocTemplate;
     CRecentFileList m_recentFileList;
     std::unique_ptr<QPrinter> m_pPrinter;

@@ -199,6 +199,12 @@ inline constexpr unsigned IDS_FOODS_BAD_NUMBER = 21675;  // %1 column, %2 text
 inline constexpr unsigned IDS_FOODS_BAD_UNIT = 21676;    // %1 nutrient number, %2 unit
 inline constexpr unsigned IDS_FOODS_NO_DESCRIPTION = 21677;
 inline constexpr unsigned IDS_FOODS_REPEATED_FOOD = 21678; // %1 fdc_id
+// 21720..21739: the tav program's own command line, answered on the terminal.
+inline constexpr unsigned IDS_TAV_USAGE = 21720;
+inline constexpr unsigned IDS_TAV_HELP = 21721;           // what the program does with it
+inline constexpr unsigned IDS_TAV_VERSION = 21722;        // %1 the version
+inline constexpr unsigned IDP_TAV_UNKNOWN_OPTION = 21723; // %1 the option
+inline constexpr unsigned IDP_TAV_WRITE_FAILED = 21724;
 
 // Accessible names and descriptions, read by assistive technology.
 inline constexpr unsigned IDS_ACC_MEAL_COMBO = 21760;

@@ -518,6 +518,20 @@ constexpr StringEntry kStrings[] = {
     {IDS_FOODS_BAD_UNIT, "nutrient %1 is given in \"%2\", neither in G, MG nor UG"},
     {IDS_FOODS_NO_DESCRIPTION, "the food has no description"},
     {IDS_FOODS_REPEATED_FOOD, "the fdc_id %1 is an earlier food's too"},
+    {IDS_TAV_USAGE, "Usage: tav [DAY.lpk]...\n"
+                    "       tav --help | --version"},
+    {IDS_TAV_HELP,
+     "Opens each day file given in a window of its own, or a new, empty day when none is.\n"
+     "When the program runs already on this display, the day files are handed to it\n"
+     "and this start ends. A day file whose name starts with a dash is given after --\n"
+     "or with its folder in front (./).\n"
+     "With -e, opens no day: the desktop hands the file over by other means.\n"
+     "With --version, writes the name and version of the program.\n"
+     "The toolkit's own options, such as -display and -platform, are taken as well."},
+    {IDS_TAV_VERSION, "tav (Calvorin Lipomark) %1"},
+    {IDP_TAV_UNKNOWN_OPTION, "tav: unrecognized option '%1'\n"
+                             "Try 'tav --help' for more information."},
+    {IDP_TAV_WRITE_FAILED, "tav: standard output could not be written."},
 
     // Accessible names and descriptions.
     {IDS_ACC_MEAL_COMBO, "Meal"},

@@ -1,4 +1,5 @@
-# Fails unless the manual page PAGE names every option that `REPORT --help` names.
+# Fails unless the manual page PAGE names every option that `REPORT --help` names (REPORT
+# is the program).
 # An option is a word that starts with one or two dashes and a letter; in the page's roff
 # source a dash may be written \-.
 cmake_policy(VERSION 3.25)

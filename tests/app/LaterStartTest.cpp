@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -36,6 +37,27 @@ TEST(LaterStartTest, ALaterStartWithADayHandsItToTheRunningProgramAndEnds) {
         ASSERT_TRUE(opened.wait(5000));
         EXPECT_EQ(opened.at(0).at(0).toByteArray().toStdString(), day);
     }
+}
+
+TEST(LaterStartTest, ALaterStartWithSeveralDaysHandsEachOverAndEnds) {
+    CInstanceChannel running;
+    ASSERT_TRUE(running.Listen());
+    const std::string monday = DayFile("monday.lpk");
+    const std::string tuesday = DayFile("tuesday.lpk");
+    QSignalSpy opened(&running, &CInstanceChannel::openRequested);
+    CTavApp later;
+    std::string program = "tav";
+    std::string first = "monday.lpk";
+    std::string second = "tuesday.lpk";
+    char* argv[] = {program.data(), first.data(), second.data(), nullptr};
+    EXPECT_EQ(later.Run(3, argv), 0);
+    EXPECT_EQ(later.m_pMainWnd, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }, 5000));
+    // Each day is a message of its own, and the running program takes them as they come.
+    std::set<std::string> handed;
+    for (const QList<QVariant>& signal : opened)
+        handed.insert(signal.at(0).toByteArray().toStdString());
+    EXPECT_EQ(handed, (std::set<std::string>{monday, tuesday}));
 }
 
 TEST(LaterStartTest, TheRunningProgramOpensADayHandedToIt) {

@@ -3,6 +3,7 @@
 #include "app/SplashDlg.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/View.h"
+#include "framework/core/Document.h"
 #include "view/ProgramState.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ QString DayFileArg() {
 TEST(StartupTest, TheCommandLineDecidesTheFirstDayAndTheNotice) {
     const std::string monday = DayFile("monday.lpk");
     const std::string spaced = DayFile("my day.lpk");
+    DayFile("-x.lpk");
     const struct {
         const char* name;
         QStringList args;
@@ -40,7 +42,12 @@ TEST(StartupTest, TheCommandLineDecidesTheFirstDayAndTheNotice) {
     } cases[] = {
         {"nothing: the notice, then CV1", {}, {"CV1"}, true},
         {"a path: that day, no notice", {QString::fromStdString(monday)}, {"monday.lpk"}, false},
-        {"arguments joined into one path", {"my", "day.lpk"}, {"my day.lpk"}, false},
+        {"two paths: each its own day, in their order",
+         {QString::fromStdString(spaced), QString::fromStdString(monday)},
+         {"my day.lpk", "monday.lpk"},
+         false},
+        {"a name starting with a dash after --", {"--", "-x.lpk"}, {"-x.lpk"}, false},
+        {"a name starting with a dash with its folder", {"./-x.lpk"}, {"-x.lpk"}, false},
         {"-e: nothing", {"-e"}, {}, false},
         {"/E: nothing", {"/E"}, {}, false},
     };
@@ -54,6 +61,7 @@ TEST(StartupTest, TheCommandLineDecidesTheFirstDayAndTheNotice) {
         EXPECT_EQ(MenuBarTitles(s.Frame()), c.titles.empty() ? kNoDayBar : kDayBar);
         if (!c.titles.empty()) {
             EXPECT_TRUE(s.Frame()->MDIGetActive()->isMaximized());
+            EXPECT_EQ(s.Frame()->MDIGetActive()->GetDocument()->GetTitle(), c.titles.back());
         }
     }
 }
@@ -120,6 +128,17 @@ TEST(StartupTest, ADayThatCannotBeReadIsReportedAndTheProgramGoesOnWithoutADay) 
     EXPECT_EQ(s.ui.Calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(s.Titles().empty());
     EXPECT_EQ(MenuBarTitles(s.Frame()), kNoDayBar);
+}
+
+TEST(StartupTest, ADayThatCannotBeReadLeavesTheOtherDaysGivenToOpen) {
+    const std::string notDay = DayFile("notes.lpk", "not meals");
+    const std::string monday = DayFile("monday.lpk");
+    StartedApp s({QString::fromStdString(notDay), QString::fromStdString(monday)},
+                 [](FakeModalUi& ui) { ui.AnswerMessageBox(MsgResult::Ok); });
+    ASSERT_TRUE(s.started);
+    ASSERT_EQ(s.ui.Calls().size(), 1u);
+    EXPECT_EQ(s.ui.Calls()[0].text, "Unexpected file format.");
+    EXPECT_EQ(s.Titles(), std::vector<std::string>{"monday.lpk"});
 }
 
 TEST(StartupTest, TheMainFrameIsTitledWithTheProgramAndTheActiveDay) {
