@@ -2,7 +2,7 @@
 
 #include "framework/core/FileBytes.h"
 #include "platform/core/ProgramModule.h"
-#include "report/TerminalText.h"
+#include "report/FileFailureLine.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
@@ -33,7 +33,7 @@ bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::strin
     // takes no new file fails the save rather than the old file.
     const FileResult written = WriteFileBytes(path, bytes, InPlaceFallback::Refused);
     if (!written.ok()) {
-        error = FileErrorMessage(written, EscapeControls(path));
+        error = FileFailureLine(IDP_REPORT_FILE_FAILED, path, written);
         return false;
     }
     return true;
