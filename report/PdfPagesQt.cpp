@@ -53,7 +53,8 @@ std::unique_ptr<QGuiApplication> StartGuiIfNone() {
 
 class CQtPdfPages : public CPdfPages {
 public:
-    explicit CQtPdfPages(const std::string& title) : m_app(StartGuiIfNone()), m_buffer(&m_bytes) {
+    CQtPdfPages(const std::string& title, const std::string& creator)
+        : m_app(StartGuiIfNone()), m_buffer(&m_bytes) {
         m_buffer.open(QIODevice::WriteOnly);
         m_writer.emplace(&m_buffer);
         m_writer->setResolution(kResolution);
@@ -62,6 +63,7 @@ public:
             QMarginsF(kPrinterMarginPt, kPrinterMarginPt, kPrinterMarginPt, kPrinterMarginPt),
             QPageLayout::Point));
         m_writer->setTitle(QString::fromStdString(title));
+        m_writer->setCreator(QString::fromStdString(creator));
         m_metrics = MeasurePrintMetrics(*m_writer);
         m_geometry = DevicePageGeometry(*m_writer, m_metrics);
         m_painter.begin(&*m_writer);
@@ -93,6 +95,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<CPdfPages> MakeQtPdfPages(const std::string& title) {
-    return std::make_unique<CQtPdfPages>(title);
+std::unique_ptr<CPdfPages> MakeQtPdfPages(const std::string& title, const std::string& creator) {
+    return std::make_unique<CQtPdfPages>(title, creator);
 }

@@ -146,10 +146,13 @@ int WriteSummary(const Request& request) {
     return reading.failures.empty() ? 0 : kExitFailure;
 }
 
-// The printed analysis as a PDF, with the totals the window program's view would hold.
+// The printed analysis as a PDF, with the totals the window program's view would hold,
+// titled with the day's file name as File > Print titles it.
 int WritePdf(const std::string& path, const DayMeals& meals, const std::string& fileName) {
+    const std::string creator = res::FormatString1(IDS_REPORT_PDF_CREATOR, TAV_VERSION);
     std::string error;
-    if (!WriteAnalysisPdf(path, PrintedDay{BuildNutrientAnalysis(meals), fileName}, error)) {
+    if (!WriteAnalysisPdf(path, PrintedDay{BuildNutrientAnalysis(meals), fileName}, creator,
+                          error)) {
         std::cerr << error << '\n';
         return kExitFailure;
     }

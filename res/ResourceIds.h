@@ -3,7 +3,7 @@
 // The program's resource numbers: its strings (res/StringTable.cpp), its commands and the
 // faces of its bitmap buttons. The layer's numbers are the layer's: its standard commands
 // (57600 and up) in framework/core/CommandIds.h, its strings in framework/core/StringIds.h, a
-// few of them among the ranges below (21410..21411, 21700..21713, 21800..21803,
+// few of them among the ranges below (21410..21411, 21700..21713, 21720, 21800..21803,
 // 21810..21811, 21820..21828). The status-bar prompt of a command is the string with the
 // command's number.
 
@@ -163,6 +163,7 @@ inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602;
 inline constexpr unsigned IDS_REPORT_VERSION = 21603;         // %1 the version
 inline constexpr unsigned IDP_REPORT_PDF_UNAVAILABLE = 21604; // %1 the loader's reason
 inline constexpr unsigned IDP_REPORT_FILE_FAILED = 21605;     // %1 the file, %2 the reason
+inline constexpr unsigned IDS_REPORT_PDF_CREATOR = 21606;     // %1 the version
 // Wrong usage: the line (%1 the reason) and its reasons.
 inline constexpr unsigned IDP_REPORT_USAGE_ERROR = 21607;
 inline constexpr unsigned IDS_REPORT_UNKNOWN_OPTION = 21608; // %1 the option

@@ -466,6 +466,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_VERSION, "tav-report (Calvorin Lipomark) %1"},
     {IDP_REPORT_PDF_UNAVAILABLE, "tav-report: PDF output is not available: %1"},
     {IDP_REPORT_FILE_FAILED, "tav-report: %1: %2"},
+    {IDS_REPORT_PDF_CREATOR, "Calvorin Lipomark %1"},
     {IDP_REPORT_USAGE_ERROR, "tav-report: %1; see tav-report --help"},
     {IDS_REPORT_UNKNOWN_OPTION, "unknown option %1"},
     {IDS_REPORT_OPTION_TWICE, "%1 is given twice"},
