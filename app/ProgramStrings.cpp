@@ -9,6 +9,9 @@ namespace {
 
 // In increasing order of number.
 constexpr framework::StringEntry kLayerNumbered[] = {
+    // The name of IDS_APP_TITLE with the version of the build, as tav-report names itself in
+    // the PDFs it writes.
+    {IDS_PRINT_CREATOR, "Calvorin Lipomark " TAV_VERSION},
     {IDS_APP_TITLE, "Calvorin Lipomark"},
     {ID_EDIT_CLEAR, "Delete all foods from current meal"},
     {ID_EDIT_COPY, "Copy all foods from current meal to clipboard"},

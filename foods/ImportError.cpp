@@ -1,10 +1,9 @@
 #include "foods/ImportError.h"
 
+#include "report/FileFailureLine.h"
 #include "report/TerminalText.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
-
-#include <vector>
 
 namespace {
 
@@ -43,26 +42,14 @@ std::string RowReason(const ImportError& error) {
 } // namespace
 
 std::string FoodsText(unsigned id, std::initializer_list<std::string_view> args) {
-    const std::string text = res::LoadString(id);
-    const std::vector<std::string_view> values(args);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned digit = i + 1 < text.size() ? static_cast<unsigned>(text[i + 1] - '1') : 9;
-        if (text[i] == '%' && digit < values.size()) {
-            out += values[digit];
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return res::FormatString(id, args);
 }
 
 std::string ImportErrorMessage(const ImportError& error) {
     const std::string file = EscapeControls(error.file);
     switch (error.problem) {
     case ImportProblem::FileFailed:
-        return FileErrorMessage(error.result, file);
+        return FileFailureLine(IDP_FOODS_FILE_FAILED, error.file, error.result);
     case ImportProblem::MissingFile:
         return FoodsText(IDP_FOODS_MISSING_FILE, {file});
     case ImportProblem::NoHeader:

@@ -85,6 +85,7 @@ void Say(QWidget* owner, const QString& text) {
 CPrintJob::CPrintJob(QPrinter& printer, const QString& title)
     : m_printer(printer), m_strTitle(title), m_strTarget(printer.outputFileName()) {
     m_printer.setDocName(title);
+    m_printer.setCreator(framework::LoadQString(IDS_PRINT_CREATOR));
     // A printer of the print service with a file to print into writes the PDF it would
     // have queued into that file, and queues nothing.
     if (m_pages.IsOpen())

@@ -16,6 +16,7 @@ class QWidget;
 class CPrintJob {
 public:
     // title names the job: the document's title in the PDF and the job's name in the queue.
+    // The PDF names the program (IDS_PRINT_CREATOR) as its creator.
     CPrintJob(QPrinter& printer, const QString& title);
     ~CPrintJob();
     CPrintJob(const CPrintJob&) = delete;

@@ -2,7 +2,8 @@
 
 #include "framework/core/FileError.h"
 #include "model/DayFile.h"
-#include "report/TerminalText.h"
+#include "report/FileFailureLine.h"
+#include "res/ResourceIds.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,23 +17,12 @@ bool IsDayName(const std::string& name) {
     return name.size() > 4 && name.front() != '.' && name.ends_with(".lpk");
 }
 
-// Some file messages name the path where their text has a place for it; the others get it
-// in front, so that among many days each message says which file it was. The messages go
-// to a terminal: the path's control characters are escaped.
-std::string FailureMessage(const FileResult& result, const std::string& path) {
-    const std::string shown = EscapeControls(path);
-    const std::string message = FileErrorMessage(result, shown);
-    if (message.find(shown) != std::string::npos)
-        return message;
-    return shown + ": " + message;
-}
-
 // A folder that refuses to be listed says so; its other failures are those of any file.
 std::string FolderFailure(const std::error_code& ec, const std::string& folder) {
     FileError error = FileErrorFromErrno(ec.value());
     if (error == FileError::AccessDenied)
         error = FileError::FolderUnreadable;
-    return FailureMessage({error, FileStage::Open}, folder);
+    return FileFailureLine(IDP_REPORT_FILE_FAILED, folder, {error, FileStage::Open});
 }
 
 // The day files of a folder as paths under it; false when the folder could not be listed.
@@ -79,7 +69,7 @@ SummaryReading ReadSummaryDays(const std::vector<std::string>& operands) {
             if (result.ok())
                 reading.rows.push_back(SummariseDay(fs::path(path).filename().native(), meals));
             else
-                reading.failures.push_back(FailureMessage(result, path));
+                reading.failures.push_back(FileFailureLine(IDP_REPORT_FILE_FAILED, path, result));
         }
     }
     return reading;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// What the operands of a summary gave: the days read, in order, and a message for each day
+// What the operands of a summary gave: the days read, in order, and a line for each day
 // or folder that could not be read.
 struct SummaryReading {
     std::vector<DaySummaryRow> rows;
@@ -17,6 +17,5 @@ struct SummaryReading {
 // Reads the days the operands name, in the order given. A folder stands for its files
 // whose names end in ".lpk", in the byte order of their names, leaving out names that
 // start with a dot as the shell's *.lpk does (its subfolders too); any other operand is a
-// day file. A failure message names the path, its control characters escaped for the
-// terminal (EscapeControls), and gives the file message of the failure.
+// day file. A failure is tav-report's line of a file that failed (FileFailureLine).
 SummaryReading ReadSummaryDays(const std::vector<std::string>& operands);

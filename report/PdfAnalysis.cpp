@@ -2,7 +2,7 @@
 
 #include "framework/core/FileBytes.h"
 #include "platform/core/ProgramModule.h"
-#include "report/TerminalText.h"
+#include "report/FileFailureLine.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
@@ -18,7 +18,8 @@ int PrintAnalysisPages(CPdfPages& pages, const PrintedDay& day) {
     }
 }
 
-bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::string& error) {
+bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, const std::string& creator,
+                      std::string& error) {
     std::string reason;
     const auto make = reinterpret_cast<MakePdfPagesFunction>(
         LoadProgramModuleSymbol(TAV_PDF_MODULE, TAV_PDF_MODULE_DIR, kMakePdfPagesSymbol, reason));
@@ -26,14 +27,14 @@ bool WriteAnalysisPdf(const std::string& path, const PrintedDay& day, std::strin
         error = res::FormatString1(IDP_REPORT_PDF_UNAVAILABLE, reason);
         return false;
     }
-    const std::unique_ptr<CPdfPages> pages(make(day.title.c_str()));
+    const std::unique_ptr<CPdfPages> pages(make(day.title.c_str(), creator.c_str()));
     PrintAnalysisPages(*pages, day);
     const std::vector<std::uint8_t> bytes = pages->Finish();
     // A PDF is never written in place: unlike a day, it can be made again, so a folder that
     // takes no new file fails the save rather than the old file.
     const FileResult written = WriteFileBytes(path, bytes, InPlaceFallback::Refused);
     if (!written.ok()) {
-        error = FileErrorMessage(written, EscapeControls(path));
+        error = FileFailureLine(IDP_REPORT_FILE_FAILED, path, written);
         return false;
     }
     return true;

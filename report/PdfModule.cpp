@@ -2,6 +2,7 @@
 // forms never load Qt.
 #include "report/PdfPagesQt.h"
 
-extern "C" __attribute__((visibility("default"))) CPdfPages* TavMakePdfPages(const char* title) {
-    return MakeQtPdfPages(title).release();
+extern "C" __attribute__((visibility("default"))) CPdfPages* TavMakePdfPages(const char* title,
+                                                                             const char* creator) {
+    return MakeQtPdfPages(title, creator).release();
 }

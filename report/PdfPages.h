@@ -24,7 +24,7 @@ public:
 };
 
 // The module's one entry point, a C name so it can be looked up: a new document whose
-// title is title (UTF-8), to be deleted by the caller.
-extern "C" CPdfPages* TavMakePdfPages(const char* title);
-using MakePdfPagesFunction = CPdfPages* (*)(const char* title);
+// title is title and whose creator is creator (both UTF-8), to be deleted by the caller.
+extern "C" CPdfPages* TavMakePdfPages(const char* title, const char* creator);
+using MakePdfPagesFunction = CPdfPages* (*)(const char* title, const char* creator);
 inline constexpr char kMakePdfPagesSymbol[] = "TavMakePdfPages";

@@ -1,6 +1,9 @@
 #include "report/PdfPagesQt.h"
 
 #include "report/PrintedAnalysisPainter.h"
+#include "report/TerminalText.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,6 +13,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -20,9 +25,24 @@ namespace {
 constexpr int kResolution = 1200;
 constexpr double kPrinterMarginPt = 10;
 
+// Qt's notes on its own state (such as a missing XDG_RUNTIME_DIR, which it works around)
+// are a developer's business: the command's standard error carries only its own lines. What
+// stops Qt (no platform to draw on) is said in one line of the command's, and ends the run
+// as a PDF that could not be written does, with status 1, rather than with Qt's abort.
+void CommandLineQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    const std::string line = res::FormatString1(IDP_REPORT_QT_FAILED,
+                                                EscapeControls(message.simplified().toStdString()));
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (type == QtFatalMsg)
+        std::_Exit(1);
+}
+
 std::unique_ptr<QGuiApplication> StartGuiIfNone() {
     if (QGuiApplication::instance() != nullptr)
         return nullptr;
+    qInstallMessageHandler(CommandLineQtMessage);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -33,7 +53,8 @@ std::unique_ptr<QGuiApplication> StartGuiIfNone() {
 
 class CQtPdfPages : public CPdfPages {
 public:
-    explicit CQtPdfPages(const std::string& title) : m_app(StartGuiIfNone()), m_buffer(&m_bytes) {
+    CQtPdfPages(const std::string& title, const std::string& creator)
+        : m_app(StartGuiIfNone()), m_buffer(&m_bytes) {
         m_buffer.open(QIODevice::WriteOnly);
         m_writer.emplace(&m_buffer);
         m_writer->setResolution(kResolution);
@@ -42,6 +63,7 @@ public:
             QMarginsF(kPrinterMarginPt, kPrinterMarginPt, kPrinterMarginPt, kPrinterMarginPt),
             QPageLayout::Point));
         m_writer->setTitle(QString::fromStdString(title));
+        m_writer->setCreator(QString::fromStdString(creator));
         m_metrics = MeasurePrintMetrics(*m_writer);
         m_geometry = DevicePageGeometry(*m_writer, m_metrics);
         m_painter.begin(&*m_writer);
@@ -73,6 +95,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<CPdfPages> MakeQtPdfPages(const std::string& title) {
-    return std::make_unique<CQtPdfPages>(title);
+std::unique_ptr<CPdfPages> MakeQtPdfPages(const std::string& title, const std::string& creator) {
+    return std::make_unique<CQtPdfPages>(title, creator);
 }

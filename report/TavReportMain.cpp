@@ -2,13 +2,13 @@
 // table of all foods as CSV, or several days side by side, or the printed analysis as a PDF.
 // Personal foods come from userfood.txt of the current folder.
 
-#include "framework/core/FileError.h"
 #include "model/DayFile.h"
 #include "model/UserFoodFile.h"
 #include "report/AnalysisCsv.h"
 #include "report/DaySummaryCsv.h"
 #include "report/DaySummaryFiles.h"
 #include "report/DaySummaryText.h"
+#include "report/FileFailureLine.h"
 #include "report/NutrientAnalysis.h"
 #include "report/PdfAnalysis.h"
 #include "report/PrintedAnalysis.h"
@@ -19,10 +19,10 @@
 
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -40,12 +40,18 @@ struct Request {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-// Nullopt for a command line that is not one of the usage forms.
-std::optional<Request> ParseArguments(const std::vector<std::string_view>& args) {
+// Why a command line is none of the usage forms: string `id` with the options or operands
+// it names, their control characters escaped for the terminal.
+std::string UsageReason(unsigned id, std::string_view arg = {}, std::string_view other = {}) {
+    return res::FormatString(id, {EscapeControls(arg), EscapeControls(other)});
+}
+
+// The request, or the reason when the command line is not one of the usage forms.
+std::variant<Request, std::string> ParseArguments(const std::vector<std::string_view>& args) {
     Request request;
     std::vector<std::string_view> operands;
     bool optionsEnded = false;
-    bool outputChosen = false;
+    std::string_view outputOption; // the option that chose the output, as given
     for (auto it = args.begin(); it != args.end(); ++it) {
         const std::string_view arg = *it;
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
@@ -58,14 +64,16 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
         }
         if (arg == "--summary") {
             if (request.summary)
-                return std::nullopt;
+                return UsageReason(IDS_REPORT_OPTION_TWICE, arg);
             request.summary = true;
             continue;
         }
         Output output;
         if (arg == "--csv")
             output = Output::Csv;
-        else if (arg == "--pdf" && it + 1 != args.end()) {
+        else if (arg == "--pdf") {
+            if (it + 1 == args.end())
+                return UsageReason(IDS_REPORT_NO_OUT, arg);
             output = Output::Pdf;
             request.pdfPath = std::string(*++it);
         } else if (arg == "--foods")
@@ -75,26 +83,38 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
         else if (arg == "--version")
             output = Output::Version;
         else
-            return std::nullopt;
-        if (outputChosen)
-            return std::nullopt;
+            return UsageReason(IDS_REPORT_UNKNOWN_OPTION, arg);
+        if (!outputOption.empty()) {
+            return arg == outputOption ? UsageReason(IDS_REPORT_OPTION_TWICE, arg)
+                                       : UsageReason(IDS_REPORT_OPTIONS_CLASH, arg, outputOption);
+        }
         request.output = output;
-        outputChosen = true;
+        outputOption = arg;
     }
     if (request.summary) {
-        if ((request.output != Output::Text && request.output != Output::Csv) || operands.empty())
-            return std::nullopt;
+        if (request.output != Output::Text && request.output != Output::Csv)
+            return UsageReason(IDS_REPORT_OPTIONS_CLASH, outputOption, "--summary");
+        if (operands.empty())
+            return UsageReason(IDS_REPORT_NO_DAYS);
         request.days.assign(operands.begin(), operands.end());
         return request;
     }
     const bool takesDay = request.output == Output::Text || request.output == Output::Csv ||
                           request.output == Output::Pdf;
     const std::size_t wanted = takesDay ? 1 : 0;
-    if (operands.size() != wanted)
-        return std::nullopt;
+    if (operands.size() > wanted)
+        return UsageReason(IDS_REPORT_EXTRA_OPERAND, operands[wanted]);
+    if (operands.size() < wanted)
+        return UsageReason(IDS_REPORT_NO_DAY);
     if (wanted == 1)
         request.path = std::string(operands.front());
     return request;
+}
+
+// Wrong usage said in one line on standard error; the exit status of wrong usage.
+int RefuseUsage(const std::string& reason) {
+    std::cerr << res::FormatString1(IDP_REPORT_USAGE_ERROR, reason) << '\n';
+    return kExitUsage;
 }
 
 // Whether the OUT of --pdf names a day file, which the PDF would replace: the day being
@@ -110,17 +130,15 @@ bool OutNamesADay(const Request& request) {
     return LoadDayFile(out, meals).ok();
 }
 
-// The days side by side on standard output, a message on standard error for each day or
+// The days side by side on standard output, a line on standard error for each day or
 // folder that could not be read. kExitFailure after such a failure, kExitUsage when the
 // operands hold no day at all.
 int WriteSummary(const Request& request) {
     const SummaryReading reading = ReadSummaryDays(request.days);
     for (const std::string& failure : reading.failures)
         std::cerr << failure << '\n';
-    if (reading.dayFiles == 0 && reading.failures.empty()) {
-        std::cerr << res::LoadString(IDS_REPORT_USAGE) << '\n';
-        return kExitUsage;
-    }
+    if (reading.dayFiles == 0 && reading.failures.empty())
+        return RefuseUsage(UsageReason(IDS_REPORT_NO_DAY_FILES));
     if (!reading.rows.empty()) {
         std::cout << (request.output == Output::Csv ? FormatSummaryCsv(reading.rows)
                                                     : FormatSummaryText(reading.rows));
@@ -128,10 +146,13 @@ int WriteSummary(const Request& request) {
     return reading.failures.empty() ? 0 : kExitFailure;
 }
 
-// The printed analysis as a PDF, with the totals the window program's view would hold.
+// The printed analysis as a PDF, with the totals the window program's view would hold,
+// titled with the day's file name as File > Print titles it.
 int WritePdf(const std::string& path, const DayMeals& meals, const std::string& fileName) {
+    const std::string creator = res::FormatString1(IDS_REPORT_PDF_CREATOR, TAV_VERSION);
     std::string error;
-    if (!WriteAnalysisPdf(path, PrintedDay{BuildNutrientAnalysis(meals), fileName}, error)) {
+    if (!WriteAnalysisPdf(path, PrintedDay{BuildNutrientAnalysis(meals), fileName}, creator,
+                          error)) {
         std::cerr << error << '\n';
         return kExitFailure;
     }
@@ -157,7 +178,7 @@ int Run(const Request& request) {
         DayMeals meals;
         const FileResult result = LoadDayFile(request.path, meals);
         if (!result.ok()) {
-            std::cerr << FileErrorMessage(result, EscapeControls(request.path)) << '\n';
+            std::cerr << FileFailureLine(IDP_REPORT_FILE_FAILED, request.path, result) << '\n';
             return kExitFailure;
         }
         const std::string fileName = std::filesystem::path(request.path).filename().string();
@@ -181,11 +202,12 @@ int Run(const Request& request) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const auto request = ParseArguments(args);
+    const auto parsed = ParseArguments(args);
+    if (const auto* reason = std::get_if<std::string>(&parsed))
+        return RefuseUsage(*reason);
+    const Request& request = std::get<Request>(parsed);
     // `tav-report --pdf *.lpk` would turn the first day into a PDF.
-    if (!request || (request->output == Output::Pdf && OutNamesADay(*request))) {
-        std::cerr << res::LoadString(IDS_REPORT_USAGE) << '\n';
-        return kExitUsage;
-    }
-    return Run(*request);
+    if (request.output == Output::Pdf && OutNamesADay(request))
+        return RefuseUsage(UsageReason(IDS_REPORT_OUT_NAMES_DAY, request.pdfPath));
+    return Run(request);
 }

@@ -3,8 +3,9 @@
 // The program's resource numbers: its strings (res/StringTable.cpp), its commands and the
 // faces of its bitmap buttons. The layer's numbers are the layer's: its standard commands
 // (57600 and up) in framework/core/CommandIds.h, its strings in framework/core/StringIds.h, a
-// few of them among the ranges below (21410..21411, 21700..21713, 21800..21801,
-// 21810..21811). The status-bar prompt of a command is the string with the command's number.
+// few of them among the ranges below (21410..21411, 21700..21713, 21720, 21800..21803,
+// 21810..21811, 21820..21828). The status-bar prompt of a command is the string with the
+// command's number.
 
 // Document string of the day template, and the main frame's title.
 inline constexpr unsigned IDR_TAVTYPE = 3;
@@ -161,6 +162,20 @@ inline constexpr unsigned IDS_REPORT_HELP = 21601; // what the forms of the comm
 inline constexpr unsigned IDP_REPORT_WRITE_FAILED = 21602;
 inline constexpr unsigned IDS_REPORT_VERSION = 21603;         // %1 the version
 inline constexpr unsigned IDP_REPORT_PDF_UNAVAILABLE = 21604; // %1 the loader's reason
+inline constexpr unsigned IDP_REPORT_FILE_FAILED = 21605;     // %1 the file, %2 the reason
+inline constexpr unsigned IDS_REPORT_PDF_CREATOR = 21606;     // %1 the version
+// Wrong usage: the line (%1 the reason) and its reasons.
+inline constexpr unsigned IDP_REPORT_USAGE_ERROR = 21607;
+inline constexpr unsigned IDS_REPORT_UNKNOWN_OPTION = 21608; // %1 the option
+inline constexpr unsigned IDS_REPORT_OPTION_TWICE = 21609;   // %1 the option
+inline constexpr unsigned IDS_REPORT_OPTIONS_CLASH = 21610;  // %1 the option, %2 the earlier one
+inline constexpr unsigned IDS_REPORT_NO_OUT = 21611;         // %1 the option
+inline constexpr unsigned IDS_REPORT_NO_DAY = 21612;
+inline constexpr unsigned IDS_REPORT_NO_DAYS = 21613;
+inline constexpr unsigned IDS_REPORT_EXTRA_OPERAND = 21614; // %1 the operand
+inline constexpr unsigned IDS_REPORT_OUT_NAMES_DAY = 21615; // %1 the PDF's name
+inline constexpr unsigned IDS_REPORT_NO_DAY_FILES = 21616;
+inline constexpr unsigned IDP_REPORT_QT_FAILED = 21617; // %1 what Qt said
 // The summary of several days (tav-report --summary).
 inline constexpr unsigned IDS_SUMMARY_TITLE = 21620;
 inline constexpr unsigned IDS_SUMMARY_DAY_COUNT = 21621; // %1 the number of days
@@ -189,6 +204,7 @@ inline constexpr unsigned IDP_FOODS_TOO_MANY = 21655;         // %1 count, %2 fi
 inline constexpr unsigned IDP_FOODS_NO_DATA_FOLDER = 21656;
 inline constexpr unsigned IDP_FOODS_FILE_TOO_LARGE = 21657; // %1 file
 inline constexpr unsigned IDP_FOODS_BAD_ROW = 21658;        // %1 file, %2 line, %3 reason
+inline constexpr unsigned IDP_FOODS_FILE_FAILED = 21659;    // %1 file, %2 reason
 // The reasons of IDP_FOODS_BAD_ROW.
 inline constexpr unsigned IDS_FOODS_QUOTE_IN_FIELD = 21670;
 inline constexpr unsigned IDS_FOODS_AFTER_QUOTE = 21671;

@@ -465,6 +465,19 @@ constexpr StringEntry kStrings[] = {
     {IDP_REPORT_WRITE_FAILED, "tav-report: the report could not be written."},
     {IDS_REPORT_VERSION, "tav-report (Calvorin Lipomark) %1"},
     {IDP_REPORT_PDF_UNAVAILABLE, "tav-report: PDF output is not available: %1"},
+    {IDP_REPORT_FILE_FAILED, "tav-report: %1: %2"},
+    {IDS_REPORT_PDF_CREATOR, "Calvorin Lipomark %1"},
+    {IDP_REPORT_USAGE_ERROR, "tav-report: %1; see tav-report --help"},
+    {IDS_REPORT_UNKNOWN_OPTION, "unknown option %1"},
+    {IDS_REPORT_OPTION_TWICE, "%1 is given twice"},
+    {IDS_REPORT_OPTIONS_CLASH, "%1 does not go with %2"},
+    {IDS_REPORT_NO_OUT, "%1 needs the name of the PDF file to write"},
+    {IDS_REPORT_NO_DAY, "no day file given"},
+    {IDS_REPORT_NO_DAYS, "no day file or folder given"},
+    {IDS_REPORT_EXTRA_OPERAND, "unexpected operand %1"},
+    {IDS_REPORT_OUT_NAMES_DAY, "%1 names a day file, which the PDF may not replace"},
+    {IDS_REPORT_NO_DAY_FILES, "the folders given hold no day file"},
+    {IDP_REPORT_QT_FAILED, "tav-report: %1"},
     {IDS_SUMMARY_TITLE, "NUTRITIONAL  SUMMARY"},
     {IDS_SUMMARY_DAY_COUNT, "Days: %1"},
     {IDS_SUMMARY_DAY_HEADING, "Day"},
@@ -509,6 +522,7 @@ constexpr StringEntry kStrings[] = {
                                "personal food file; name the file with --file."},
     {IDP_FOODS_FILE_TOO_LARGE, "tav-foods: %1 is larger than a personal food file can be."},
     {IDP_FOODS_BAD_ROW, "tav-foods: %1, line %2: %3."},
+    {IDP_FOODS_FILE_FAILED, "tav-foods: %1: %2"},
     {IDS_FOODS_QUOTE_IN_FIELD, "a double quote inside a field that does not start with one"},
     {IDS_FOODS_AFTER_QUOTE, "text after the closing quote of a field"},
     {IDS_FOODS_OPEN_QUOTE, "a quoted field that is never closed"},
@@ -607,6 +621,10 @@ std::string LoadString(unsigned id) {
 
 std::string FormatString1(unsigned id, std::string_view arg) {
     return framework::Format1(FindString(id).value_or(""), arg);
+}
+
+std::string FormatString(unsigned id, std::initializer_list<std::string_view> args) {
+    return framework::FormatN(FindString(id).value_or(""), args);
 }
 
 } // namespace res

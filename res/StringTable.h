@@ -2,6 +2,7 @@
 
 #include "framework/core/TextTable.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,9 @@ std::string LoadString(unsigned id);
 
 // LoadString(id) with every "%1" replaced by `arg`.
 std::string FormatString1(unsigned id, std::string_view arg);
+
+// LoadString(id) with "%1", "%2", ... replaced by `args` in order (framework::FormatN).
+std::string FormatString(unsigned id, std::initializer_list<std::string_view> args);
 
 // Every string of the table, in increasing order of number.
 std::span<const framework::StringEntry> AllStrings();

@@ -10,7 +10,7 @@
 
 // Reads the file at path into `bytes`, at most maxBytes of it: a document format that can
 // never use more needs no more, and a huge file opened by mistake costs no memory.
-// Only a plain file is read, and opening never waits: a folder fails as access denied, a
+// Only a plain file is read, and opening never waits: a folder fails as one (IsFolder), a
 // pipe or a device (which holds no document, and could keep the program waiting for
 // good) as a format error, unread. On failure `bytes` holds no meaning.
 FileResult ReadFileBytes(const std::string& path, std::size_t maxBytes,
@@ -40,6 +40,6 @@ enum class InPlaceFallback {
 // Anyone else's link there fails as access denied, so that nobody can plant a link that
 // sends another user's save into a file of theirs. A link that names no file is replaced
 // by the new file. A device or pipe at path is written in place (renaming over it would
-// remove it); a folder at path fails as access denied.
+// remove it); a folder at path fails as one (IsFolder).
 FileResult WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes,
                           InPlaceFallback fallback = InPlaceFallback::Allowed);

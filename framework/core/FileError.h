@@ -6,7 +6,8 @@
 enum class FileError {
     None,
     NotFound,         // file or path not found
-    AccessDenied,     // refused, read-only, or a folder where a file should be
+    AccessDenied,     // refused or read-only
+    IsFolder,         // a folder where a file should be
     FolderReadOnly,   // a file to be made in a folder that takes no new file
     FolderUnreadable, // a folder whose files were to be listed refused it
     DiskFull,
@@ -31,3 +32,10 @@ FileError FileErrorFromErrno(int err);
 std::string FileErrorMessage(const FileResult& result, const std::string& path);
 // The number of that message's form in the string table, whatever the path; 0 for no failure.
 unsigned FileErrorMessageId(const FileResult& result);
+
+// The failure as a command-line program gives it after the path ("program: path: reason"):
+// one line that names no path. Where the message is such a line already (a format error, a
+// full disk) it is the message; elsewhere a line of its own that tells the cause as this
+// system has it (access denied is the permission bits: no other program holds a file open
+// against us). Empty for no failure.
+std::string FileErrorReason(const FileResult& result);

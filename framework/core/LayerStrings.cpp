@@ -22,10 +22,23 @@ constexpr StringEntry kStrings[] = {
     // File messages of the layer's beyond the standard ones below.
     {IDP_FILE_FOLDER_READ_ONLY, "Unable to write to %1, its folder is read-only."},
     {IDP_FILE_FOLDER_UNREADABLE, "Unable to read the folder %1."},
+    {IDP_FILE_IS_FOLDER_READ, "Unable to read from %1, it is a folder."},
+    {IDP_FILE_IS_FOLDER_WRITE, "Unable to write to %1, it is a folder."},
 
     // Messages counted into a message box of their kind while it was shown.
     {IDS_ONE_MORE_MESSAGE, "One more message like this one came while it was shown."},
     {IDS_MORE_MESSAGES, "%1 more messages like this one came while it was shown."},
+
+    // The reasons of file failures on a command line, after the path.
+    {IDS_FILE_REASON_NOT_FOUND, "Cannot find this file."},
+    {IDS_FILE_REASON_NO_FOLDER, "Cannot find the folder to write it in."},
+    {IDS_FILE_REASON_NO_READ, "No permission to read this file."},
+    {IDS_FILE_REASON_NO_WRITE, "No permission to write this file."},
+    {IDS_FILE_REASON_IS_FOLDER, "This is a folder, not a file."},
+    {IDS_FILE_REASON_FOLDER_READ_ONLY, "Its folder is read-only."},
+    {IDS_FILE_REASON_FOLDER_UNREADABLE, "No permission to read this folder."},
+    {IDS_FILE_REASON_READ_ERROR, "An unexpected error occurred while reading this file."},
+    {IDS_FILE_REASON_WRITE_ERROR, "An unexpected error occurred while writing this file."},
 
     // Status-bar prompts of the standard commands that every program words the same.
     {ID_FILE_NEW, "Create a new document"},

@@ -7,6 +7,9 @@
 // The program's name, the title of message boxes and of the manual's window. The layer
 // knows the number; the text is the program's.
 inline constexpr unsigned IDS_APP_TITLE = 57344;
+// The program's name and version, which the documents it prints carry as their creator. The
+// layer knows the number; the text is the program's.
+inline constexpr unsigned IDS_PRINT_CREATOR = 21720;
 
 // The profile section and keys the layer keeps the recently used files in, "File1" to "File4".
 inline constexpr unsigned IDS_RECENT_SECTION = 21410;
@@ -29,6 +32,8 @@ inline constexpr unsigned IDS_MORE_MESSAGES = 21811;
 // File messages (%1 the path), dialog titles and the status bar.
 inline constexpr unsigned IDP_FILE_FOLDER_READ_ONLY = 21800;
 inline constexpr unsigned IDP_FILE_FOLDER_UNREADABLE = 21801;
+inline constexpr unsigned IDP_FILE_IS_FOLDER_READ = 21802;
+inline constexpr unsigned IDP_FILE_IS_FOLDER_WRITE = 21803;
 inline constexpr unsigned IDP_FILE_NOT_FOUND = 61701;
 inline constexpr unsigned IDP_FILE_ACCESS_READ = 61702;
 inline constexpr unsigned IDP_FILE_ACCESS_WRITE = 61703;
@@ -51,6 +56,18 @@ inline constexpr unsigned IDS_IDLE_MESSAGE = 61719;
 inline constexpr unsigned IDS_INDICATOR_CAPS = 61720;
 inline constexpr unsigned IDS_INDICATOR_NUM = 61721;
 inline constexpr unsigned IDS_INDICATOR_SCRL = 61722;
+
+// The reasons of file failures as command-line programs give them after the path, one line
+// each (FileErrorReason); the other causes' messages serve as they stand.
+inline constexpr unsigned IDS_FILE_REASON_NOT_FOUND = 21820;
+inline constexpr unsigned IDS_FILE_REASON_NO_FOLDER = 21821;
+inline constexpr unsigned IDS_FILE_REASON_NO_READ = 21822;
+inline constexpr unsigned IDS_FILE_REASON_NO_WRITE = 21823;
+inline constexpr unsigned IDS_FILE_REASON_IS_FOLDER = 21824;
+inline constexpr unsigned IDS_FILE_REASON_FOLDER_READ_ONLY = 21825;
+inline constexpr unsigned IDS_FILE_REASON_FOLDER_UNREADABLE = 21826;
+inline constexpr unsigned IDS_FILE_REASON_READ_ERROR = 21827;
+inline constexpr unsigned IDS_FILE_REASON_WRITE_ERROR = 21828;
 
 // Printing: the job could not start; the cancel dialog's line while a page goes out (%1 the
 // document, %2 the page); the print setup dialog's title and its button that keeps the choice.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +43,24 @@ inline std::string Format1(std::string_view text, std::string_view arg) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
             result += arg;
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+// `text` with "%1", "%2", ... "%9" replaced by `args` in order; a number without its
+// argument stays as it is, and no argument is itself searched.
+inline std::string FormatN(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char digit = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t n = digit >= '1' && digit <= '9' ? std::size_t(digit - '1') : args.size();
+        if (text[i] == '%' && n < args.size()) {
+            result += args.begin()[n];
             ++i;
         } else {
             result += text[i];

@@ -1,5 +1,6 @@
 #include "tests/support/FakeModalUi.h"
 #include "tests/support/FakePrintSpooler.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/view/DayWindows.h"
 
 #include "charts/MealChartDlg.h"
@@ -75,6 +76,8 @@ TEST(NutrientChartCommandTest, PrintsTheChartToTheApplicationsPrinter) {
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    // As a printed day does, the chart names the program that made it.
+    EXPECT_EQ(PdfInfo("chart.pdf", "Creator"), "Calvorin Lipomark " TAV_PROJECT_VERSION);
 }
 
 // A chart that cannot be printed is never silent: a printer that will not start says so,

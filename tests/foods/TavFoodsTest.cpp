@@ -180,7 +180,8 @@ TEST_F(TavFoods, FailedWriteLeavesTheOldFileAsItWas) {
         RunFoods({"import", "data", "--file", "userfood.txt"}, "trap '' XFSZ; ulimit -f 1; ");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "An unexpected error occured while writing userfood.txt.\n");
+    EXPECT_EQ(run.err,
+              "tav-foods: userfood.txt: An unexpected error occurred while writing this file.\n");
     EXPECT_EQ(ReadFile("userfood.txt"), old);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator("."))
@@ -292,7 +293,7 @@ TEST_F(TavFoods, BadInputIsNamedAndChangesNothing) {
          "/food.csv",
          "",
          {},
-         "Unable to read from data/food.csv, it is opened by someone else."},
+         "tav-foods: data/food.csv: This is a folder, not a file."},
     };
     const std::string old = "\"Oat bran\",100,64,12\n";
     for (const auto& c : cases) {
@@ -324,7 +325,7 @@ TEST_F(TavFoods, UnusablePersonalFoodFileChangesNothing) {
     fs::create_directory("folder.txt");
     const RunResult folder = RunFoods({"import", "data", "--file", "folder.txt"});
     EXPECT_EQ(folder.status, 1);
-    EXPECT_EQ(folder.err, "Unable to read from folder.txt, it is opened by someone else.\n");
+    EXPECT_EQ(folder.err, "tav-foods: folder.txt: This is a folder, not a file.\n");
 
     // A file larger than 64 MiB is no personal food file, whatever it holds.
     { std::ofstream big("big.txt"); }

@@ -86,9 +86,7 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoWindow)
              fs::create_directories(d + "/folder.note");
              return d + "/folder.note";
          },
-         [](const std::string& p) {
-             return "Unable to read from " + p + ", it is opened by someone else.";
-         }},
+         [](const std::string& p) { return "Unable to read from " + p + ", it is a folder."; }},
         {"not a note file",
          [](const std::string& d) {
              WriteFile(d + "/notes.note", "These are not notes.\n");
@@ -235,9 +233,7 @@ TEST_F(DocumentCommandsTest, AFailedSaveIsReportedAndKeepsTheDocumentOpenAndModi
              fs::create_directories(d + "/folder.note");
              return d + "/folder.note";
          },
-         [](const std::string& p) {
-             return "Unable to write to " + p + ", it is read-only or opened by someone else.";
-         }},
+         [](const std::string& p) { return "Unable to write to " + p + ", it is a folder."; }},
         {"full disk", [](const std::string&) { return std::string("/dev/full"); },
          [](const std::string&) { return std::string("Destination disk drive is full."); }},
     };

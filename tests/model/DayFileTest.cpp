@@ -86,7 +86,7 @@ TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact) {
         {"folder in place of the file",
          "folder.lpk",
          ExampleDay(),
-         {FileError::AccessDenied, FileStage::Create}},
+         {FileError::IsFolder, FileStage::Create}},
         {"missing folder",
          "no-such-folder/day.lpk",
          ExampleDay(),
@@ -156,7 +156,7 @@ TEST_F(DayFile, LoadFailuresLeaveTheMealsAlone) {
         {"missing file", "missing.lpk", {FileError::NotFound, FileStage::Open}},
         {"missing folder", "no-such-folder/day.lpk", {FileError::NotFound, FileStage::Open}},
         {"a file as folder", "plain/day.lpk", {FileError::NotFound, FileStage::Open}},
-        {"folder", "folder.lpk", {FileError::AccessDenied, FileStage::Open}},
+        {"folder", "folder.lpk", {FileError::IsFolder, FileStage::Open}},
         // Endless zeros would read as an empty day.
         {"device", "/dev/zero", {FileError::BadFormat, FileStage::Open}},
         {"damaged file", "cut.lpk", {FileError::BadFormat, FileStage::Read}},

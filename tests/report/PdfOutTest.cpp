@@ -87,7 +87,7 @@ TEST_F(PdfOut, AReadOnlyFolderKeepsTheOldPdfWhole) {
     const RunResult run = RunReportAsAnyUser({"--pdf", "out/old.pdf", "day.lpk"});
     ::chmod("out", 0755);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Unable to write to out/old.pdf, its folder is read-only.\n");
+    EXPECT_EQ(run.err, "tav-report: out/old.pdf: Its folder is read-only.\n");
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(ReadFile("out/old.pdf") == ReadFile("old.pdf")) << "the old PDF was changed";
     EXPECT_EQ(std::distance(fs::directory_iterator("out"), fs::directory_iterator()), 1);

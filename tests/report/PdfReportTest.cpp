@@ -141,25 +141,44 @@ TEST(TavReportPdf, FailuresWriteNoPdfAndExitOne) {
         {"missing day",
          {"--pdf", "a.pdf", "missing.lpk"},
          "a.pdf",
-         "missing.lpk\nCannot find this file.\nPlease verify that the correct path and file name "
-         "are given.\n"},
-        {"damaged day", {"--pdf", "b.pdf", "bad.lpk"}, "b.pdf", "Unexpected file format.\n"},
-        {"no such folder", {"--pdf", "no/such/c.pdf", "good.lpk"}, "no/such/c.pdf", ""},
-        {"a folder in the way", {"--pdf", ".", "good.lpk"}, "", ""},
+         "tav-report: missing.lpk: Cannot find this file.\n"},
+        {"damaged day",
+         {"--pdf", "b.pdf", "bad.lpk"},
+         "b.pdf",
+         "tav-report: bad.lpk: Unexpected file format.\n"},
+        {"no such folder",
+         {"--pdf", "no/such/c.pdf", "good.lpk"},
+         "no/such/c.pdf",
+         "tav-report: no/such/c.pdf: Cannot find the folder to write it in.\n"},
+        {"a folder in the way",
+         {"--pdf", ".", "good.lpk"},
+         "",
+         "tav-report: .: This is a folder, not a file.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RunResult run = RunReport(c.args);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        if (!c.err.empty())
-            EXPECT_EQ(run.err, c.err);
-        else
-            EXPECT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err, c.err);
         if (!c.out.empty()) {
             EXPECT_FALSE(Exists(c.out));
         }
     }
+}
+
+// Qt's own notes stay off the command's standard error: without XDG_RUNTIME_DIR (a cron
+// job, a container) Qt notes the folder it uses instead, and the PDF is made all the same.
+TEST(TavReportPdf, QtsNotesStayOffStandardError) {
+    DayMeals meals;
+    meals[0] = {CFood{12, 100}};
+    WriteDay("good.lpk", meals);
+    // Qt's stand-in for the runtime folder is made under TMPDIR: here, not in /tmp.
+    const RunResult run = RunCommand("env -u XDG_RUNTIME_DIR TMPDIR=\"$PWD\" " +
+                                     ShellQuoted(TAV_REPORT_EXE) + " --pdf quiet.pdf good.lpk");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(PageCount("quiet.pdf"), 1);
 }
 
 // A copy of the program away from its PDF module still writes text, and says why it cannot

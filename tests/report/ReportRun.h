@@ -69,11 +69,18 @@ inline RunResult RunReportAsAnyUser(const std::vector<std::string>& args) {
             testfiles::ReadFile("run.err")};
 }
 
-// What tav-report does with arguments it cannot use: the usage on standard error, nothing on
-// standard output, and exit status 2.
+// Whether text is one whole line: a line end at its end and nowhere else.
+inline bool IsOneLine(const std::string& text) {
+    return text.ends_with('\n') && text.find('\n') == text.size() - 1;
+}
+
+// What tav-report does with arguments it cannot use: one line on standard error that says
+// why and where the usage is, nothing on standard output, and exit status 2.
 inline void ExpectUsageRefused(const RunResult& run) {
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("Usage: tav-report", 0), 0u) << run.err;
+    EXPECT_TRUE(IsOneLine(run.err)) << run.err;
+    EXPECT_EQ(run.err.rfind("tav-report: ", 0), 0u) << run.err;
+    EXPECT_TRUE(run.err.ends_with("; see tav-report --help\n")) << run.err;
     EXPECT_EQ(run.out, "");
 }
 

@@ -174,8 +174,7 @@ TEST_F(Summary, ControlCharactersOfNamesAreEscapedInTextButKeptInCsv) {
     const std::string name = "forged\nTOTAL 99 99 99 99 99 99\033[2J.lpk";
     std::filesystem::rename("week/2026-12-14.lpk", name);
     const std::vector<std::string> operands = {name, "gone\033]0;x\007.lpk"};
-    const std::string err = "gone\\033]0;x\\a.lpk\nCannot find this file.\nPlease verify that "
-                            "the correct path and file name are given.\n";
+    const std::string err = "tav-report: gone\\033]0;x\\a.lpk: Cannot find this file.\n";
 
     std::vector<std::string> args = {"--summary"};
     args.insert(args.end(), operands.begin(), operands.end());
@@ -206,11 +205,9 @@ TEST_F(Summary, DaysThatCannotBeReadAreReportedAndTheOthersStillSummed) {
         args.insert(args.end(), {"missing.lpk", "week", "nowhere/"});
         const RunResult run = RunReport(args);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "missing.lpk\nCannot find this file.\nPlease verify that the correct "
-                           "path and file name are given.\n"
-                           "week/2026-12-15.lpk: Unexpected file format.\n"
-                           "nowhere/\nCannot find this file.\nPlease verify that the correct "
-                           "path and file name are given.\n");
+        EXPECT_EQ(run.err, "tav-report: missing.lpk: Cannot find this file.\n"
+                           "tav-report: week/2026-12-15.lpk: Unexpected file format.\n"
+                           "tav-report: nowhere/: Cannot find this file.\n");
         // The three days read, their sums and their average over three.
         std::vector<std::vector<std::string>> rows;
         for (const auto& line : Lines(run.out))
@@ -233,7 +230,7 @@ TEST_F(Summary, AFolderThatCannotBeListedSaysSo) {
     const RunResult run = RunReportAsAnyUser({"--summary", "--csv", "locked", "week"});
     ::chmod("locked", 0755);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Unable to read the folder locked.\n");
+    EXPECT_EQ(run.err, "tav-report: locked: No permission to read this folder.\n");
     EXPECT_NE(run.out.find("\nTOTAL,9,1030,559,270,13,243\n"), std::string::npos) << run.out;
 }
 
@@ -251,6 +248,8 @@ TEST_F(Summary, NoDayAtAllGivesTheUsageAndStatusTwo) {
         SCOPED_TRACE(testing::PrintToString(args));
         ExpectUsageRefused(RunReport(args));
     }
+    EXPECT_EQ(RunReport({"--summary", "empty"}).err,
+              "tav-report: the folders given hold no day file; see tav-report --help\n");
 }
 
 TEST(SummaryAverage, RoundsHalvesAwayFromZeroInWholeNumbers) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -171,12 +173,10 @@ TEST(TavReport, ControlCharactersOfFileNamesAreShownEscaped) {
     const Case failures[] = {
         {"a day that is not there",
          {"gone\033[2J\n.lpk"},
-         "gone\\033[2J\\n.lpk\nCannot find this file.\nPlease verify that the correct path "
-         "and file name are given.\n"},
+         "tav-report: gone\\033[2J\\n.lpk: Cannot find this file.\n"},
         {"a PDF that cannot be written",
          {"--pdf", "no\033[2Jsuch/out.pdf", name},
-         "no\\033[2Jsuch/out.pdf\nCannot find this file.\nPlease verify that the correct path "
-         "and file name are given.\n"},
+         "tav-report: no\\033[2Jsuch/out.pdf: Cannot find the folder to write it in.\n"},
     };
     for (const auto& c : failures) {
         SCOPED_TRACE(c.name);
@@ -217,49 +217,92 @@ TEST(TavReport, FoodsListsEveryBuiltInFoodThenThePersonalOnes) {
     EXPECT_EQ(lines[1 + 235], "235,,Plain,100,0,0,0,0");
 }
 
-TEST(TavReport, UnreadableDayGivesTheOpenMessageAndStatusOne) {
+// A day that cannot be read is one line on standard error, "tav-report: FILE: reason" with
+// the real reason, in every form that reads a day; nothing reaches standard output or a PDF,
+// and the exit status is 1.
+TEST(TavReport, ADayThatCannotBeReadIsOneLineWithItsReasonAndStatusOne) {
     const std::string whole = ReadFile(kDataDir + "day.lpk");
     WriteFile("short.lpk", whole.substr(0, 20));
     WriteFile("lower.lpk", whole.substr(0, 8) + "cfood" + whole.substr(13));
+    WriteFile("empty.lpk", "");
+    WriteFile("notes.lpk", "Monday: fish.\n");
+    WriteFile("locked.lpk", whole);
+    ::chmod("locked.lpk", 0);
+    std::filesystem::create_directory("folder.lpk");
     struct Case {
         std::string path;
         std::string err;
     };
     const Case cases[] = {
-        {"missing.lpk", "missing.lpk\nCannot find this file.\nPlease verify that the correct "
-                        "path and file name are given.\n"},
-        {"short.lpk", "Unexpected file format.\n"},
-        {"lower.lpk", "Unexpected file format.\n"},
+        {"missing.lpk", "tav-report: missing.lpk: Cannot find this file.\n"},
+        {"100%1 %2.lpk", "tav-report: 100%1 %2.lpk: Cannot find this file.\n"},
+        {"folder.lpk", "tav-report: folder.lpk: This is a folder, not a file.\n"},
+        {"locked.lpk", "tav-report: locked.lpk: No permission to read this file.\n"},
+        {"short.lpk", "tav-report: short.lpk: Unexpected file format.\n"},
+        {"lower.lpk", "tav-report: lower.lpk: Unexpected file format.\n"},
+        {"empty.lpk", "tav-report: empty.lpk: Unexpected file format.\n"},
+        {"notes.lpk", "tav-report: notes.lpk: Unexpected file format.\n"},
     };
+    const std::vector<std::string> forms[] = {{}, {"--csv"}, {"--pdf", "out.pdf"}};
     for (const auto& c : cases) {
-        for (const char* option : {"", "--csv"}) {
-            SCOPED_TRACE(c.path + " " + option);
-            std::vector<std::string> args;
-            if (*option)
-                args.push_back(option);
+        for (const auto& form : forms) {
+            SCOPED_TRACE(c.path + " " + testing::PrintToString(form));
+            std::vector<std::string> args = form;
             args.push_back(c.path);
-            const RunResult run = RunReport(args);
+            // Root meets the locked day as any user does.
+            const RunResult run = RunReportAsAnyUser(args);
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.err, c.err);
             EXPECT_EQ(run.out, "");
+            EXPECT_FALSE(std::filesystem::exists("out.pdf"));
         }
     }
 }
 
-TEST(TavReport, WrongUsageGivesTheUsageAndStatusTwo) {
-    const std::vector<std::string> cases[] = {
-        {},
-        {"--bogus", "day.lpk"},
-        {"a.lpk", "b.lpk"},
-        {"--csv"},
-        {"--foods", "day.lpk"},
-        {"--csv", "--foods", "day.lpk"},
-        {"--version", "day.lpk"},
-        {"--help", "--version"},
+// Wrong usage is one line too, that says what is wrong, with exit status 2.
+TEST(TavReport, WrongUsageIsOneLineThatSaysWhatIsWrongAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(testing::PrintToString(args));
-        ExpectUsageRefused(RunReport(args));
+    const Case cases[] = {
+        {{}, "no day file given"},
+        {{"--csv"}, "no day file given"},
+        {{"--bogus", "day.lpk"}, "unknown option --bogus"},
+        {{"-x\033]0;t\007", "day.lpk"}, "unknown option -x\\033]0;t\\a"},
+        {{"a.lpk", "b.lpk"}, "unexpected operand b.lpk"},
+        {{"--foods", "day.lpk"}, "unexpected operand day.lpk"},
+        {{"--version", "day.lpk"}, "unexpected operand day.lpk"},
+        {{"--csv", "--foods", "day.lpk"}, "--foods does not go with --csv"},
+        {{"--help", "--version"}, "--version does not go with --help"},
+        {{"--csv", "--csv", "day.lpk"}, "--csv is given twice"},
+        {{"day.lpk", "--pdf"}, "--pdf needs the name of the PDF file to write"},
+        {{"--summary", "--summary", "day.lpk"}, "--summary is given twice"},
+        {{"--summary", "--foods", "day.lpk"}, "--foods does not go with --summary"},
+        {{"--summary"}, "no day file or folder given"},
+        {{"--pdf", "day.lpk", "day.lpk"},
+         "day.lpk names a day file, which the PDF may not replace"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const RunResult run = RunReport(c.args);
+        ExpectUsageRefused(run);
+        EXPECT_EQ(run.err, "tav-report: " + c.reason + "; see tav-report --help\n");
+    }
+}
+
+// Standard output that takes nothing (a full disk) fails the run, in one line, with status 1.
+TEST(TavReport, AnOutputThatCannotBeWrittenIsOneLineAndStatusOne) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    const std::string day = ShellQuoted(kDataDir + "day.lpk");
+    for (const std::string& args :
+         {day, "--csv " + day, std::string("--foods"), "--summary " + day}) {
+        SCOPED_TRACE(args);
+        const RunResult run =
+            RunCommand("{ " + ShellQuoted(TAV_REPORT_EXE) + " " + args + " >/dev/full; }");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "tav-report: the report could not be written.\n");
     }
 }
 

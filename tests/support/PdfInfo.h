@@ -5,9 +5,10 @@
 #include <QString>
 
 // What pdfinfo reports of the PDF file at path: the tests' one reading of a PDF's pages,
-// title and page size.
+// title, creator and page size.
 
-// A field of pdfinfo's report ("Pages", "Title", "Page size", ...), or "" for none.
+// A field of pdfinfo's report ("Pages", "Title", "Creator", "Page size", ...), or "" for
+// none.
 inline QString PdfInfo(const QString& path, const QString& field) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {path});

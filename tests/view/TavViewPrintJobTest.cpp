@@ -8,9 +8,11 @@
 
 #include "framework/MDIFrameWnd.h"
 #include "framework/core/CommandIds.h"
+#include "model/DayFile.h"
 #include "model/TavDoc.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -40,10 +42,14 @@ public:
     FakePrintSpooler spooler;
 };
 
+// The program's name and version, as the PDFs of both programs name their creator.
+const QString kCreator = QStringLiteral("Calvorin Lipomark " TAV_PROJECT_VERSION);
+
 TEST_F(DayPrintJob, AJobIsNamedAfterTheDaysFileNameInThePdfAndInTheQueue) {
     OpenMonday();
     Print("monday.pdf");
     EXPECT_EQ(PdfInfo("monday.pdf", "Title"), "monday.lpk");
+    EXPECT_EQ(PdfInfo("monday.pdf", "Creator"), kCreator);
 
     // No file: the job goes to the printer's queue.
     Print(QString());
@@ -51,7 +57,32 @@ TEST_F(DayPrintJob, AJobIsNamedAfterTheDaysFileNameInThePdfAndInTheQueue) {
     EXPECT_EQ(spooler.jobs[0].job.title, "monday.lpk");
     const QString queued = Saved(spooler.jobs[0], "queued.pdf");
     EXPECT_EQ(PdfInfo(queued, "Title"), "monday.lpk");
+    EXPECT_EQ(PdfInfo(queued, "Creator"), kCreator);
     EXPECT_EQ(PdfPages(queued), PdfPages("monday.pdf"));
+}
+
+// tav-report --pdf names the day and the program in its PDF as File > Print does.
+TEST_F(DayPrintJob, TavReportsPdfCarriesTheSameTitleAndCreator) {
+    std::array<CMeal, NUM_MEALS> meals{};
+    meals[BREAKFAST] = Entries(3);
+    const auto bytes = WriteDayBytes(meals);
+    ASSERT_TRUE(bytes.has_value());
+    QDir().mkdir(QStringLiteral("days"));
+    testfiles::WriteFile("days/tuesday.lpk", *bytes);
+    Open(meals);
+    days.ActiveDoc()->SetPathName("/days/tuesday.lpk");
+    Print("window.pdf");
+
+    QProcess report;
+    report.start(TAV_REPORT_EXE, {"--pdf", "report.pdf", "days/tuesday.lpk"});
+    ASSERT_TRUE(report.waitForFinished(60000));
+    ASSERT_EQ(report.exitCode(), 0) << report.readAllStandardError().toStdString();
+    for (const QString& field : {QStringLiteral("Title"), QStringLiteral("Creator")}) {
+        SCOPED_TRACE(field.toStdString());
+        EXPECT_EQ(PdfInfo("report.pdf", field), PdfInfo("window.pdf", field));
+    }
+    EXPECT_EQ(PdfInfo("report.pdf", "Title"), "tuesday.lpk");
+    EXPECT_EQ(PdfInfo("report.pdf", "Creator"), kCreator);
 }
 
 TEST_F(DayPrintJob, ACancelledJobSendsNothingToThePrinterAndTheNextJobSendsTheWholeDay) {

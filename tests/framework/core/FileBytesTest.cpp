@@ -428,7 +428,7 @@ TEST_F(FileBytes, ReadsOnlyPlainFilesAndNeverWaits) {
         {"FIFO without writer", "silent.lpk", {FileError::BadFormat, FileStage::Open}},
         {"FIFO with a writer", "talking.lpk", {FileError::BadFormat, FileStage::Open}},
         {"device", "/dev/zero", {FileError::BadFormat, FileStage::Open}},
-        {"folder", "folder.lpk", {FileError::AccessDenied, FileStage::Open}},
+        {"folder", "folder.lpk", {FileError::IsFolder, FileStage::Open}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
