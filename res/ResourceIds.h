@@ -3,7 +3,7 @@
 // The program's resource numbers: its strings (res/StringTable.cpp), its commands and the
 // faces of its bitmap buttons. The layer's numbers are the layer's: its standard commands
 // (57600 and up) in framework/core/CommandIds.h, its strings in framework/core/StringIds.h, a
-// few of them among the ranges below (21410..21411, 21700..21713, 21720, 21800..21803,
+// few of them among the ranges below (21410..21411, 21700..21714, 21800..21803,
 // 21810..21811, 21820..21828). The status-bar prompt of a command is the string with the
 // command's number.
 

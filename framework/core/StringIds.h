@@ -9,7 +9,7 @@
 inline constexpr unsigned IDS_APP_TITLE = 57344;
 // The program's name and version, which the documents it prints carry as their creator. The
 // layer knows the number; the text is the program's.
-inline constexpr unsigned IDS_PRINT_CREATOR = 21720;
+inline constexpr unsigned IDS_PRINT_CREATOR = 21714;
 
 // The profile section and keys the layer keeps the recently used files in, "File1" to "File4".
 inline constexpr unsigned IDS_RECENT_SECTION = 21410;
