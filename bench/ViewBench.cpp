@@ -3,7 +3,8 @@
 // of a 65000-line personal food file, each timed with the painting it causes; and the food
 // browser over the most personal foods a file can give (65301). Runs on the offscreen
 // platform in a fresh temporary folder with its own configuration folder, so that it reads
-// no profile of the user's.
+// no profile of the user's, with the window font the program sets at its start.
+#include "app/TavApp.h"
 #include "bench/BenchDays.h"
 #include "framework/CommandRouter.h"
 #include "framework/core/CommandIds.h"
@@ -473,7 +474,9 @@ int main(int argc, char** argv) {
     setenv("HOME", folder.c_str(), 1);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // As the program does: the personal food file is checked once per action.
+    // As the program does: its texts are set letter by letter, and the personal food file
+    // is checked once per action.
+    CTavApp::UsePlainText();
     SetUserActionStart([] { theUserFoodFile.CheckForChanges(); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
