@@ -1,5 +1,6 @@
 #include "view/FoodListModel.h"
 
+#include "model/FoodName.h"
 #include "view/FoodListText.h"
 
 #include <new>
@@ -29,15 +30,22 @@ Qt::ItemFlags CFoodListModel::flags(const QModelIndex& index) const {
 }
 
 const CFoodListModel::Item* CFoodListModel::Intern(std::string_view item) {
-    if (const auto found = m_items.find(item); found != m_items.end())
-        return &*found;
-    return &*m_items.try_emplace(std::string(item)).first;
+    const std::uint16_t index = FoodNameIndex(item);
+    if (index < m_lastOfIndex.size() && m_lastOfIndex[index] && m_lastOfIndex[index]->first == item)
+        return m_lastOfIndex[index];
+    const auto found = m_items.find(item);
+    const Item* interned =
+        found != m_items.end() ? &*found : &*m_items.try_emplace(std::string(item)).first;
+    if (index >= m_lastOfIndex.size())
+        m_lastOfIndex.resize(index + 1);
+    m_lastOfIndex[index] = interned;
+    return interned;
 }
 
 const QString& CFoodListModel::Display(const Item& item) const {
     const Shown& shown = item.second;
     if (!shown.bDisplayMade) {
-        shown.display = FoodTextToQString(ListItemDisplayText(item.first));
+        shown.display = ListItemDisplayQString(item.first);
         shown.bDisplayMade = true;
     }
     return shown.display;

@@ -47,9 +47,17 @@ std::string ListItemDisplayText(const std::string& item) {
     return std::string("- ").append(parts.name).append(parts.basis);
 }
 
+namespace {
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
+} // namespace
+
 QString FoodTextToQString(std::string_view bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+    if (IsAscii(bytes))
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     // Stateless: a sequence cut off at the end is an error too, not left waiting for more.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -57,4 +65,21 @@ QString FoodTextToQString(std::string_view bytes) {
     if (utf8.hasError())
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return text;
+}
+
+QString ListItemDisplayQString(const std::string& item) {
+    const FoodNameParts parts = SplitFoodName(item);
+    if (parts.index.empty())
+        return FoodTextToQString(item);
+    // The dash and its blank are ASCII: the bytes after them decode as the whole would.
+    const std::string_view shown = std::string_view(item).substr(parts.index.size());
+    if (!IsAscii(shown))
+        return QStringLiteral("- ") + FoodTextToQString(shown);
+    QString display(static_cast<qsizetype>(2 + shown.size()), Qt::Uninitialized);
+    QChar* out = display.data();
+    *out++ = QLatin1Char('-');
+    *out++ = QLatin1Char(' ');
+    for (const char ch : shown)
+        *out++ = QLatin1Char(ch);
+    return display;
 }

@@ -27,3 +27,7 @@ std::string ListItemDisplayText(const std::string& item);
 // How the window shows a text of food names: the bytes as UTF-8 where they are valid
 // UTF-8, else as Latin-1, as an older editor wrote the personal food file.
 QString FoodTextToQString(std::string_view bytes);
+
+// What a list shows for an item as the window shows it:
+// FoodTextToQString(ListItemDisplayText(item)), made without the text between.
+QString ListItemDisplayQString(const std::string& item);

@@ -109,6 +109,25 @@ TEST_F(FoodListBoxTest, AnItemAddedAfterAFontChangeIsMeasuredInTheNewFont) {
     EXPECT_GT(list.GetItemHeight(1), before);
 }
 
+// Items of one food index with different texts (the personal food file changed between
+// two fills) each keep their own text and height.
+TEST_F(FoodListBoxTest, ItemsOfOneIndexKeepTheirOwnTexts) {
+    const std::string longer = "234;Trout, rainbow, farmed, cooked, dry heat, with salt added";
+    list.SetStrings({"234;Trout", longer, "234;Trout", "Trout", "0;Trout"});
+    list.SetStrings({longer, "234;Trout", longer});
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetText(0), longer);
+    EXPECT_EQ(list.GetText(1), "234;Trout");
+    EXPECT_EQ(list.GetText(2), longer);
+    EXPECT_EQ(list.model()->index(1, 0).data().toString(), QStringLiteral("- Trout"));
+    EXPECT_GT(list.GetItemHeight(0), list.GetItemHeight(1));
+    EXPECT_EQ(list.GetItemHeight(2), list.GetItemHeight(0));
+    list.AddString("Trout");
+    list.AddString("0;Trout");
+    EXPECT_EQ(list.model()->index(3, 0).data().toString(), QStringLiteral("Trout"));
+    EXPECT_EQ(list.GetText(4), "0;Trout");
+}
+
 TEST_F(FoodListBoxTest, ShowsADashInPlaceOfTheIndex) {
     list.AddString("12;Croaker, Atlantic ");
     EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("- Croaker, Atlantic "));
