@@ -409,14 +409,15 @@ BENCHMARK(BM_FillPersonalFoods)->Unit(benchmark::kMillisecond);
 void BM_FillFoodListWithPersonalItems(benchmark::State& state) {
     LargeDay& day = Personal(state).day;
     auto* list = day.Find<CFoodListBox>("foodList");
-    const std::vector<std::string> items = PersonalFoodItems();
-    const std::vector<std::string> one = {items.front()};
+    const CFoodListItems foods = PersonalFoodItems();
+    const std::vector<std::string_view> items = foods.Views();
+    const std::vector<std::string_view> one = {items.front()};
     for (auto _ : state) {
-        list->SetStrings({items.begin(), items.end()});
+        list->SetStrings(items);
         list->SetCurSel(0);
         LargeDay::Settle();
         state.PauseTiming();
-        list->SetStrings({one.begin(), one.end()});
+        list->SetStrings(one);
         LargeDay::Settle();
         state.ResumeTiming();
     }
@@ -428,7 +429,8 @@ BENCHMARK(BM_FillFoodListWithPersonalItems)->Unit(benchmark::kMillisecond);
 // layout goes on in batches between the events.
 void BM_LayOutPersonalFoodsInANewList(benchmark::State& state) {
     LargeDay& day = Personal(state).day;
-    const std::vector<std::string> items = PersonalFoodItems();
+    const CFoodListItems foods = PersonalFoodItems();
+    const std::vector<std::string_view> items = foods.Views();
     const QRect geometry = day.Find<CFoodListBox>("foodList")->geometry();
     for (auto _ : state) {
         state.PauseTiming();
@@ -438,7 +440,7 @@ void BM_LayOutPersonalFoodsInANewList(benchmark::State& state) {
         list->show();
         LargeDay::Settle();
         state.ResumeTiming();
-        list->SetStrings({items.begin(), items.end()});
+        list->SetStrings(items);
         const QModelIndex last = list->model()->index(list->GetCount() - 1, 0);
         while (!list->visualRect(last).isValid())
             LargeDay::Settle();
