@@ -71,7 +71,9 @@ bool CWrappedTextHeight::IsOneLineForSure(const QString& text, int width) const 
     for (const QChar c : text) {
         if (c.unicode() >= LETTERS_END)
             return false;
-        const Letter& letter = LetterOf(c.unicode());
+        const Letter& known = m_letters[c.unicode()];
+        const Letter& letter =
+            known.state != Letter::State::Unknown ? known : LetterOf(c.unicode());
         if (letter.state != Letter::State::Simple)
             return false;
         used += letter.advance;

@@ -31,15 +31,16 @@ Qt::ItemFlags CFoodListModel::flags(const QModelIndex& index) const {
 
 const CFoodListModel::Item* CFoodListModel::Intern(std::string_view item) {
     const std::uint16_t index = FoodNameIndex(item);
-    if (index < m_lastOfIndex.size() && m_lastOfIndex[index] && m_lastOfIndex[index]->first == item)
-        return m_lastOfIndex[index];
-    const auto found = m_items.find(item);
-    const Item* interned =
-        found != m_items.end() ? &*found : &*m_items.try_emplace(std::string(item)).first;
     if (index >= m_lastOfIndex.size())
         m_lastOfIndex.resize(index + 1);
-    m_lastOfIndex[index] = interned;
-    return interned;
+    const Item*& last = m_lastOfIndex[index];
+    if (last && last->first == item)
+        return last;
+    // Every string kept is the last of its index for a while: with none of this index kept
+    // yet, the string is new.
+    const auto found = last ? m_items.find(item) : m_items.end();
+    last = found != m_items.end() ? &*found : &*m_items.try_emplace(std::string(item)).first;
+    return last;
 }
 
 const QString& CFoodListModel::Display(const Item& item) const {
