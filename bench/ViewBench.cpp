@@ -3,7 +3,8 @@
 // of a 65000-line personal food file, each timed with the painting it causes; and the food
 // browser over the most personal foods a file can give (65301). Runs on the offscreen
 // platform in a fresh temporary folder with its own configuration folder, so that it reads
-// no profile of the user's.
+// no profile of the user's, with the window font the program sets at its start.
+#include "app/TavApp.h"
 #include "bench/BenchDays.h"
 #include "framework/CommandRouter.h"
 #include "framework/core/CommandIds.h"
@@ -408,14 +409,15 @@ BENCHMARK(BM_FillPersonalFoods)->Unit(benchmark::kMillisecond);
 void BM_FillFoodListWithPersonalItems(benchmark::State& state) {
     LargeDay& day = Personal(state).day;
     auto* list = day.Find<CFoodListBox>("foodList");
-    const std::vector<std::string> items = PersonalFoodItems();
-    const std::vector<std::string> one = {items.front()};
+    const CFoodListItems foods = PersonalFoodItems();
+    const std::vector<std::string_view> items = foods.Views();
+    const std::vector<std::string_view> one = {items.front()};
     for (auto _ : state) {
-        list->SetStrings({items.begin(), items.end()});
+        list->SetStrings(items);
         list->SetCurSel(0);
         LargeDay::Settle();
         state.PauseTiming();
-        list->SetStrings({one.begin(), one.end()});
+        list->SetStrings(one);
         LargeDay::Settle();
         state.ResumeTiming();
     }
@@ -427,7 +429,8 @@ BENCHMARK(BM_FillFoodListWithPersonalItems)->Unit(benchmark::kMillisecond);
 // layout goes on in batches between the events.
 void BM_LayOutPersonalFoodsInANewList(benchmark::State& state) {
     LargeDay& day = Personal(state).day;
-    const std::vector<std::string> items = PersonalFoodItems();
+    const CFoodListItems foods = PersonalFoodItems();
+    const std::vector<std::string_view> items = foods.Views();
     const QRect geometry = day.Find<CFoodListBox>("foodList")->geometry();
     for (auto _ : state) {
         state.PauseTiming();
@@ -437,7 +440,7 @@ void BM_LayOutPersonalFoodsInANewList(benchmark::State& state) {
         list->show();
         LargeDay::Settle();
         state.ResumeTiming();
-        list->SetStrings({items.begin(), items.end()});
+        list->SetStrings(items);
         const QModelIndex last = list->model()->index(list->GetCount() - 1, 0);
         while (!list->visualRect(last).isValid())
             LargeDay::Settle();
@@ -473,7 +476,9 @@ int main(int argc, char** argv) {
     setenv("HOME", folder.c_str(), 1);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // As the program does: the personal food file is checked once per action.
+    // As the program does: its texts are set letter by letter, and the personal food file
+    // is checked once per action.
+    CTavApp::UsePlainText();
     SetUserActionStart([] { theUserFoodFile.CheckForChanges(); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

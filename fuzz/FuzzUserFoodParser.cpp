@@ -1,6 +1,7 @@
 // Splits arbitrary bytes into personal food pieces and parses every piece. Each piece must
-// come out the same when cut from a lookup's window of the file, the count's piece starts
-// must be where the pieces start, and every entry must keep to the format's bounds.
+// come out the same when cut from a lookup's window of the file and when found without
+// making a string, the count's piece starts must be where the pieces start, and every
+// entry must keep to the format's bounds.
 #include "model/UserFoodPiece.h"
 
 #include <cstdlib>
@@ -20,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         const auto windowed = CutUserFoodPiece(text.substr(offset, USERFOOD_PIECE_WINDOW));
         if (!windowed || windowed->text != piece.text || windowed->rawSize != piece.rawSize)
+            std::abort();
+        UserFoodPieceBuffer buffer;
+        if (UserFoodPieceText(text.substr(offset), buffer) != piece.text)
             std::abort();
         offset += piece.rawSize;
 

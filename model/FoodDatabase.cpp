@@ -5,7 +5,10 @@
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
+#include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 
 const FoodGroup g_foodGroups[NUM_FOOD_GROUPS] = {
     {0, 88},   // FINFISH
@@ -63,21 +66,39 @@ FoodFacts BasisOf(unsigned nFood) {
     return food;
 }
 
+void AppendPersonalName(std::string& out, unsigned nFood, const std::string& name) {
+    char index[std::numeric_limits<unsigned>::digits10 + 1];
+    const std::size_t digits = static_cast<std::size_t>(
+        std::to_chars(std::begin(index), std::end(index), nFood).ptr - index);
+    out.reserve(out.size() + digits + 1 + name.size());
+    out.append(index, digits).append(1, ';').append(name);
+}
+
 std::string PersonalName(unsigned nFood, const std::string& name) {
-    return std::to_string(nFood) + ";" + name;
+    std::string text;
+    AppendPersonalName(text, nFood, name);
+    return text;
 }
 
 } // namespace
 
-std::string GetFoodName(unsigned nFood) {
+void AppendFoodName(std::string& out, unsigned nFood) {
     if (nFood < NUM_BUILTIN_FOODS) {
         if (const auto name = res::FindString(IDS_FOOD_BASE + nFood))
-            return std::string(*name);
-        return res::LoadString(IDS_NAME_MISSING);
+            out.append(*name);
+        else
+            out.append(res::LoadString(IDS_NAME_MISSING));
+    } else if (IsPersonal(nFood)) {
+        AppendPersonalName(out, nFood, theUserFoodFile.GetEntry(nFood - NUM_BUILTIN_FOODS).name);
+    } else {
+        out.append(res::LoadString(IDS_FOOD_DELETED));
     }
-    if (IsPersonal(nFood))
-        return PersonalName(nFood, theUserFoodFile.GetEntry(nFood - NUM_BUILTIN_FOODS).name);
-    return res::LoadString(IDS_FOOD_DELETED);
+}
+
+std::string GetFoodName(unsigned nFood) {
+    std::string name;
+    AppendFoodName(name, nFood);
+    return name;
 }
 
 CNutrients GetFoodNutrients(unsigned nFood, unsigned nAmount) {

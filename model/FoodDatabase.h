@@ -24,6 +24,9 @@ extern const FoodGroup g_foodGroups[NUM_FOOD_GROUPS];
 // "index;name" of a food: the built-in string IDS_FOOD_BASE + index (with its " [100g"),
 // "index;name" of a personal food, or the missing/deleted texts 20045/20046.
 std::string GetFoodName(unsigned nFood);
+// GetFoodName(nFood) appended to `out`: the lists make tens of thousands of names in one
+// buffer.
+void AppendFoodName(std::string& out, unsigned nFood);
 
 // What nAmount grams of the food hold; nAmount 0 means the food's basis amount.
 CNutrients GetFoodNutrients(unsigned nFood, unsigned nAmount);

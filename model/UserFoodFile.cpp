@@ -171,8 +171,9 @@ struct CUserFoodFile::Impl {
         UserFoodEntry& entry = entries[k];
         if (entry.values[NUT_WEIGHT] == 0) {
             // The text runs to the end of the file or holds a whole window past every start.
-            auto piece = CutUserFoodPiece(std::string_view(text).substr(starts[k]));
-            entry = ParseUserFoodPiece(piece ? piece->text : std::string());
+            UserFoodPieceBuffer buffer;
+            entry = ParseUserFoodPiece(
+                UserFoodPieceText(std::string_view(text).substr(starts[k]), buffer));
         }
         return entry;
     }

@@ -53,6 +53,19 @@ std::optional<UserFoodPiece> CutUserFoodPiece(std::string_view bytes) {
     return piece;
 }
 
+std::string_view UserFoodPieceText(std::string_view bytes, UserFoodPieceBuffer& buffer) {
+    std::string_view window = bytes.substr(0, USERFOOD_PIECE_WINDOW);
+    window = window.substr(0, window.find(CTRL_Z));
+    const std::string_view raw = window.substr(0, UserFoodPieceSize(window));
+    // Only the line feed that ends a piece can follow a carriage return that text mode drops.
+    if (!raw.ends_with("\r\n"))
+        return raw;
+    const std::size_t size = raw.size() - 1;
+    std::copy(raw.begin(), raw.end() - 2, buffer.begin());
+    buffer[size - 1] = '\n';
+    return std::string_view(buffer.data(), size);
+}
+
 std::vector<UserFoodPiece> SplitUserFoodText(std::string_view bytes) {
     std::vector<UserFoodPiece> pieces;
     std::size_t offset = 0;

@@ -2,6 +2,7 @@
 
 #include "model/Nutrients.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -30,6 +31,14 @@ struct UserFoodPiece {
 // Cuts the piece that starts at bytes[0]; `bytes` run to the end of the file or hold at
 // least USERFOOD_PIECE_WINDOW bytes. nullopt when the text ends here (no bytes or a Ctrl-Z).
 std::optional<UserFoodPiece> CutUserFoodPiece(std::string_view bytes);
+
+// Room for a piece's text where it differs from the bytes it was cut from.
+using UserFoodPieceBuffer = std::array<char, USERFOOD_PIECE_CHARS>;
+
+// The text of the piece that CutUserFoodPiece(bytes) cuts, without making a string: a view
+// of `bytes`, or of `buffer` when the carriage return of a CR LF ending is dropped; empty
+// when the text ends here. `bytes` as for CutUserFoodPiece.
+std::string_view UserFoodPieceText(std::string_view bytes, UserFoodPieceBuffer& buffer);
 
 // The pieces of a whole file's bytes, in order.
 std::vector<UserFoodPiece> SplitUserFoodText(std::string_view bytes);

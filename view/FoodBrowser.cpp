@@ -79,17 +79,16 @@ void CFoodBrowser::FillFoodList() {
     if (s < 0)
         return;
     const int g = GroupOfChoice(s);
-    std::vector<std::string> foods;
+    CFoodListItems foods;
     if (g == PERSONAL_GROUP) {
         foods = PersonalFoodItems();
     } else {
         const FoodGroup& group = g_foodGroups[g];
-        foods.reserve(group.nCount);
         for (int i = 0; i < group.nCount; ++i)
-            foods.push_back(FoodListString(group.nFirst + i));
+            foods.Add(static_cast<unsigned>(group.nFirst + i));
     }
     m_foodList->SetRedraw(false);
-    m_foodList->SetStrings({foods.begin(), foods.end()});
+    m_foodList->SetStrings(foods.Views());
     m_foodList->SetCurSel(0);
     m_foodList->SetRedraw(true);
     ClearSortState();
@@ -167,20 +166,25 @@ void CFoodBrowser::OnGlobalSearch() {
         // The list is filled at once with every match, the built-in foods first and then
         // the personal ones, so that a search over tens of thousands of foods is one change
         // of the list.
-        std::vector<std::string> found;
-        const auto test = [&](std::string item) {
-            if (FoodSearchMatches(*search, item))
-                found.push_back(std::move(item));
+        CFoodListItems builtIn;
+        CFoodListItems personal;
+        std::vector<std::string_view> found;
+        const auto test = [&](const CFoodListItems& items) {
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (FoodSearchMatches(*search, items[i]))
+                    found.push_back(items[i]);
+            }
         };
         try {
             for (unsigned food = 0; food < NUM_BUILTIN_FOODS; ++food)
-                test(FoodListString(food));
-            for (std::string& item : PersonalFoodItems())
-                test(std::move(item));
+                builtIn.Add(food);
+            test(builtIn);
+            personal = PersonalFoodItems();
+            test(personal);
         } catch (const std::bad_alloc&) {
             bListFull = true;
         }
-        matched = m_foodList->SetStrings({found.begin(), found.end()});
+        matched = m_foodList->SetStrings(found);
         bListFull = bListFull || matched < found.size();
     }
     if (bListFull)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "framework/WrappedTextHeight.h"
+
 #include <QAbstractItemDelegate>
 #include <QColor>
 
 // How a food list item's text is laid out: word-wrapped from the top left, with no
-// mnemonic prefix processing. Measuring and drawing use the same flags and width.
-inline constexpr int FOOD_ITEM_TEXT_FLAGS = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// mnemonic prefix processing. Measuring (CWrappedTextHeight) and drawing use the same flags
+// and width.
+inline constexpr int FOOD_ITEM_TEXT_FLAGS = WRAPPED_TEXT_FLAGS;
 // Items are drawn this far right of the list's left edge.
 inline constexpr int FOOD_ITEM_INDENT = 2;
 inline const QColor FOOD_ITEM_COLOR{0, 0, 255};

@@ -3,7 +3,6 @@
 #include "view/FoodItemDelegate.h"
 #include "view/FoodListModel.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -11,7 +10,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <climits>
 
 CFoodListBox::CFoodListBox(QWidget* parent)
     : QListView(parent),
@@ -40,10 +38,16 @@ int CFoodListBox::WrapWidth() const {
 }
 
 int CFoodListBox::MeasureHeight(const QString& display) const {
-    const QFontMetrics metrics(font());
-    return metrics
-        .boundingRect(QRect(0, 0, WrapWidth(), INT_MAX / 2), FOOD_ITEM_TEXT_FLAGS, display)
-        .height();
+    if (!m_textHeight)
+        m_textHeight.emplace(font());
+    return m_textHeight->Height(display, WrapWidth());
+}
+
+void CFoodListBox::changeEvent(QEvent* event) {
+    // Items measured so far keep their heights; later ones are measured in the new font.
+    if (event->type() == QEvent::FontChange)
+        m_textHeight.reset();
+    QListView::changeEvent(event);
 }
 
 void CFoodListBox::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/WrappedTextHeight.h"
+
 #include <QListView>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +56,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -64,6 +68,8 @@ private:
 
     CFoodListModel* m_model;
     CFoodItemDelegate* m_delegate;
+    // Measures with the list's font; made at the first measurement after a font change.
+    mutable std::optional<CWrappedTextHeight> m_textHeight;
     bool m_bProgramChange = false; // a change made through the operations above
     bool m_bMouseDown = false;     // a click is under way: it reports on release
 };

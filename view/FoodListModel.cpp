@@ -1,5 +1,6 @@
 #include "view/FoodListModel.h"
 
+#include "model/FoodName.h"
 #include "view/FoodListText.h"
 
 #include <new>
@@ -29,15 +30,23 @@ Qt::ItemFlags CFoodListModel::flags(const QModelIndex& index) const {
 }
 
 const CFoodListModel::Item* CFoodListModel::Intern(std::string_view item) {
-    if (const auto found = m_items.find(item); found != m_items.end())
-        return &*found;
-    return &*m_items.try_emplace(std::string(item)).first;
+    const std::uint16_t index = FoodNameIndex(item);
+    if (index >= m_lastOfIndex.size())
+        m_lastOfIndex.resize(index + 1);
+    const Item*& last = m_lastOfIndex[index];
+    if (last && last->first == item)
+        return last;
+    // Every string kept is the last of its index for a while: with none of this index kept
+    // yet, the string is new.
+    const auto found = last ? m_items.find(item) : m_items.end();
+    last = found != m_items.end() ? &*found : &*m_items.try_emplace(std::string(item)).first;
+    return last;
 }
 
 const QString& CFoodListModel::Display(const Item& item) const {
     const Shown& shown = item.second;
     if (!shown.bDisplayMade) {
-        shown.display = FoodTextToQString(ListItemDisplayText(item.first));
+        shown.display = ListItemDisplayQString(item.first);
         shown.bDisplayMade = true;
     }
     return shown.display;

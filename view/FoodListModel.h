@@ -13,7 +13,9 @@
 // is kept once, with its display text and height, so that filling the list with tens of
 // thousands of entries of a few foods measures each food once. A string's display text
 // and height are made when first asked for: a list of tens of thousands of different
-// foods fills at once, and its items are measured as the view lays them out.
+// foods fills at once, and its items are measured as the view lays them out. A string is
+// first looked for as the last one kept of its food index, so that filling the list again
+// with tens of thousands of foods finds each at once.
 class CFoodListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -63,5 +65,7 @@ private:
     Measure m_measure;
     // Nodes stay put: the rows point into them.
     std::unordered_map<std::string, Shown, Hash, std::equal_to<>> m_items;
+    // By food index (FoodNameIndex), the string of that index kept last.
+    std::vector<const Item*> m_lastOfIndex;
     std::vector<const Item*> m_rows;
 };

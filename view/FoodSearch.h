@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A search of the food names, as typed into the search field.
 struct FoodSearch {
@@ -18,4 +19,4 @@ std::optional<FoodSearch> ParseFoodSearch(const QString& typed);
 
 // Whether a list item ("index;name") is found by the search. The index and its
 // semicolon count as blanks, so the index digits are never matched.
-bool FoodSearchMatches(const FoodSearch& search, const std::string& item);
+bool FoodSearchMatches(const FoodSearch& search, std::string_view item);

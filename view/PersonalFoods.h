@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "view/FoodListText.h"
 
 // The personal foods as the food browser lists them, read through the food database
 // (model/FoodDatabase.h) and the personal food file's count of entries.
@@ -14,4 +13,4 @@ bool HasPersonalFoods();
 // of the file. An entry without a name is left out: the file no longer holds it (it was
 // shortened since it was opened), or its piece holds nothing but its quotes. The deleted
 // foods past the file's entries are never among them.
-std::vector<std::string> PersonalFoodItems();
+CFoodListItems PersonalFoodItems();

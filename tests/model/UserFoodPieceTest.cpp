@@ -120,9 +120,10 @@ TEST(UserFoodPiece, WindowGivesTheSamePiecesAsTheWholeText) {
 
 } // namespace
 
-// The starts found without cutting texts are the ones cutting piece after piece reaches:
-// lines at and around the piece's length, CR LF at the cut, lone CRs, a Ctrl-Z anywhere,
-// and random text of those characters.
+// The starts found without cutting texts are the ones cutting piece after piece reaches,
+// and the texts found there without making a string are the cut pieces' texts: lines at
+// and around the piece's length, CR LF at the cut, lone CRs, a Ctrl-Z anywhere, and random
+// text of those characters.
 TEST(UserFoodPiece, PieceStartsAreTheStartsOfTheCutPieces) {
     std::vector<std::string> texts = {
         "",
@@ -155,10 +156,14 @@ TEST(UserFoodPiece, PieceStartsAreTheStartsOfTheCutPieces) {
         SCOPED_TRACE(::testing::PrintToString(text));
         std::vector<std::uint32_t> cut;
         std::uint32_t offset = 0;
+        UserFoodPieceBuffer buffer;
         for (const UserFoodPiece& piece : SplitUserFoodText(text)) {
             cut.push_back(offset);
+            ASSERT_EQ(UserFoodPieceText(std::string_view(text).substr(offset), buffer), piece.text)
+                << "at " << offset;
             offset += static_cast<std::uint32_t>(piece.rawSize);
         }
+        EXPECT_EQ(UserFoodPieceText(std::string_view(text).substr(offset), buffer), "");
         EXPECT_EQ(FindUserFoodPieceStarts(text, 100000), cut);
         const std::size_t limit = cut.size() / 2;
         EXPECT_EQ(FindUserFoodPieceStarts(text, limit),

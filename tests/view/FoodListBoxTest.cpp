@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -59,6 +60,72 @@ TEST_F(FoodListBoxTest, ItemsFollowTheListsWidthButNotTheScrollBarComingAndGoing
     EXPECT_EQ(list.GetItemHeight(0), atStart);
     list.resize(1000, 300);
     EXPECT_EQ(list.GetItemHeight(0), LineHeight());
+}
+
+// The program's font sets Latin text letter by letter, and the list then measures an item
+// that surely fits on one line without laying it out: at every width the list takes, each
+// item is as high as its text laid out in the width it wraps in.
+TEST_F(FoodListBoxTest, InTheProgramsFontItemsAreAsHighAsTheirLaidOutText) {
+    QFont font = list.font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    list.setFont(font);
+    list.SetStrings({"1;Short ", "131;Chuck, blade roast, all grades, lean and fat, raw  [100g]",
+                     "234;Cr\xc3\xa8me fra\xc3\xae"
+                     "che, Sm\xc3\xb8rbr\xc3\xb8"
+                     "d",
+                     "235;Cr\xe8me fra\xee"
+                     "che",
+                     "236;\xd0\x9f\xd0\xb5\xd0\xbb\xd1\x8c", "237;Tab\tand\xcc\x81 mark",
+                     "238;Roast beef", "239;AVOCADO, TURKEY Y",
+                     "240;Supercalifragilisticexpialidociouslylongfoodname"});
+    for (const int width : {40, 90, 120, 163, 220, 341, 500, 1000}) {
+        SCOPED_TRACE(width);
+        list.resize(width, 300);
+        QApplication::processEvents();
+        const auto* delegate = static_cast<const CFoodItemDelegate*>(list.itemDelegate());
+        const QRect frame(0, 0, delegate->WrapWidth(), INT_MAX / 2);
+        for (int row = 0; row < list.GetCount(); ++row) {
+            const QModelIndex item = list.model()->index(row, 0);
+            const QString shown = item.data().toString();
+            SCOPED_TRACE(shown.toStdString());
+            EXPECT_EQ(list.GetItemHeight(row),
+                      QFontMetrics(font).boundingRect(frame, FOOD_ITEM_TEXT_FLAGS, shown).height());
+            EXPECT_EQ(list.visualRect(item).height(), list.GetItemHeight(row));
+        }
+    }
+}
+
+// An item first measured after the list's font changed is measured in the new font.
+TEST_F(FoodListBoxTest, AnItemAddedAfterAFontChangeIsMeasuredInTheNewFont) {
+    list.AddString("1;Short ");
+    const int before = list.GetItemHeight(0);
+    QFont large = list.font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setStyleStrategy(QFont::PreferNoShaping);
+    list.setFont(large);
+    list.AddString("2;Short too ");
+    EXPECT_EQ(list.GetItemHeight(1), QFontMetrics(large).height());
+    EXPECT_GT(list.GetItemHeight(1), before);
+}
+
+// Items of one food index with different texts (the personal food file changed between
+// two fills) each keep their own text and height.
+TEST_F(FoodListBoxTest, ItemsOfOneIndexKeepTheirOwnTexts) {
+    const std::string longer = "234;Trout, rainbow, farmed, cooked, dry heat, with salt added";
+    list.SetStrings({"234;Trout", longer, "234;Trout", "Trout", "0;Trout"});
+    list.SetStrings({longer, "234;Trout", longer});
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetText(0), longer);
+    EXPECT_EQ(list.GetText(1), "234;Trout");
+    EXPECT_EQ(list.GetText(2), longer);
+    EXPECT_EQ(list.model()->index(1, 0).data().toString(), QStringLiteral("- Trout"));
+    EXPECT_GT(list.GetItemHeight(0), list.GetItemHeight(1));
+    EXPECT_EQ(list.GetItemHeight(2), list.GetItemHeight(0));
+    list.AddString("Trout");
+    list.AddString("0;Trout");
+    EXPECT_EQ(list.model()->index(3, 0).data().toString(), QStringLiteral("Trout"));
+    EXPECT_EQ(list.GetText(4), "0;Trout");
 }
 
 TEST_F(FoodListBoxTest, ShowsADashInPlaceOfTheIndex) {

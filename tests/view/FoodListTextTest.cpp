@@ -96,4 +96,28 @@ TEST(ListItemDisplayText, ShowsADashInPlaceOfTheIndex) {
     }
 }
 
+// The window's text of an item is its display text decoded, whether the bytes after the
+// index are ASCII, UTF-8 or Latin-1, with an index or without one.
+TEST(ListItemDisplayQString, IsTheDisplayTextDecoded) {
+    const std::string names[] = {
+        "Croaker, Atlantic ",
+        "Anchovy, European  [100g]",
+        "Spinach; raw",
+        "Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+        "e",
+        "\xe2\x82\xac 5, \xf0\x9f\x90\x9f",
+        "Cr\xe8me fra\xee"
+        "che",
+        "Caf\xc3",
+        "\xc3\xa8\xe8",
+        "",
+    };
+    for (const std::string& name : names) {
+        for (const std::string& item : {"12;" + name, ";" + name, name}) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(ListItemDisplayQString(item), FoodTextToQString(ListItemDisplayText(item)));
+        }
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(ParseFoodSearch, IgnoresAnEmptyTextAndALoneExclamationMark) {
@@ -33,9 +35,11 @@ TEST(ParseFoodSearch, TakesALeadingExclamationMarkAsNegation) {
 TEST(FoodSearchMatches, MatchesTheNameInAnyCaseButNeverTheIndex) {
     struct Case {
         const char* typed;
-        const char* item;
+        std::string item;
         bool matches;
     };
+    // Longer than any line of a food file, as a caller may still pass.
+    const std::string longer = "7;" + std::string(300, 'x') + "Smoked SALMON";
     const Case cases[] = {
         {"salmon", "53;Salmon, Atlantic ", true},
         {"SALMON", "53;Salmon, Atlantic ", true},
@@ -51,6 +55,9 @@ TEST(FoodSearchMatches, MatchesTheNameInAnyCaseButNeverTheIndex) {
         {"60%", "185;Spread, margarine-like, 60% fat ", true},
         // The index and its semicolon count as blanks.
         {" salmon", "53;Salmon, Atlantic ", true},
+        {"smoked salmon", longer, true},
+        {"!salmon", longer, false},
+        {"7", longer, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in " + c.item);
