@@ -463,6 +463,26 @@ void BM_GlobalSearchPersonalFoods(benchmark::State& state) {
 }
 BENCHMARK(BM_GlobalSearchPersonalFoods)->Unit(benchmark::kMillisecond);
 
+// Opening a day as BM_PersonalOpenDay does, its 32,000 entries naming the foods of the file
+// above in turn, so that many of them wrap in the entry list: each of those is measured by
+// the text layout, which the one-line names of BM_PersonalOpenDay never need.
+void BM_PersonalOpenDayOfLongNames(benchmark::State& state) {
+    Personal(state);
+    const DayMeals meals =
+        bench::PersonalDay(PERSONAL_ENTRIES, NUM_BUILTIN_FOODS, MAX_USER_FOODS, true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        theUserFoodFile.Open(PersonalFoodFile::FILE_NAME);
+        state.ResumeTiming();
+        StartUserAction();
+        auto day = std::make_unique<LargeDay>(meals);
+        state.PauseTiming();
+        day.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PersonalOpenDayOfLongNames)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
