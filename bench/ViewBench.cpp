@@ -307,12 +307,10 @@ BENCHMARK(BM_PersonalFindLowest)->Unit(benchmark::kMillisecond);
 // Opening the day as File > Open does once the file is read: the action's start, the
 // window, its initial update and first painting. Each time the file was just opened and
 // none of its entries parsed yet, as for the first day after start-up or after an edit.
-void BM_PersonalOpenDay(benchmark::State& state) {
-    PersonalDay();
-    const DayMeals meals = PersonalMeals();
+void OpenDayEachTime(benchmark::State& state, const DayMeals& meals, const char* foodFile) {
     for (auto _ : state) {
         state.PauseTiming();
-        theUserFoodFile.Open("userfood.txt");
+        theUserFoodFile.Open(foodFile);
         state.ResumeTiming();
         StartUserAction();
         auto day = std::make_unique<LargeDay>(meals);
@@ -320,6 +318,11 @@ void BM_PersonalOpenDay(benchmark::State& state) {
         day.reset();
         state.ResumeTiming();
     }
+}
+
+void BM_PersonalOpenDay(benchmark::State& state) {
+    PersonalDay();
+    OpenDayEachTime(state, PersonalMeals(), "userfood.txt");
 }
 BENCHMARK(BM_PersonalOpenDay)->Unit(benchmark::kMillisecond);
 
@@ -468,18 +471,9 @@ BENCHMARK(BM_GlobalSearchPersonalFoods)->Unit(benchmark::kMillisecond);
 // the text layout, which the one-line names of BM_PersonalOpenDay never need.
 void BM_PersonalOpenDayOfLongNames(benchmark::State& state) {
     Personal(state);
-    const DayMeals meals =
-        bench::PersonalDay(PERSONAL_ENTRIES, NUM_BUILTIN_FOODS, MAX_USER_FOODS, true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        theUserFoodFile.Open(PersonalFoodFile::FILE_NAME);
-        state.ResumeTiming();
-        StartUserAction();
-        auto day = std::make_unique<LargeDay>(meals);
-        state.PauseTiming();
-        day.reset();
-        state.ResumeTiming();
-    }
+    OpenDayEachTime(state,
+                    bench::PersonalDay(PERSONAL_ENTRIES, NUM_BUILTIN_FOODS, MAX_USER_FOODS, true),
+                    PersonalFoodFile::FILE_NAME);
 }
 BENCHMARK(BM_PersonalOpenDayOfLongNames)->Unit(benchmark::kMillisecond);
 
