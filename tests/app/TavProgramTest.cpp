@@ -1,33 +1,21 @@
 // Runs the tav program itself for what it answers on the terminal, with no window.
 
-#include "tests/support/TestFiles.h"
+#include "tests/support/RunCommand.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // tav with the arguments (shell words) in an environment of no display at all, unless env
-// names one, its output going to the file `out`; a program that opened a window instead is
-// stopped after a while.
+// names one; a program that opened a window instead is stopped after a while. redirect
+// sends its output elsewhere (">/dev/full").
 RunResult RunTav(const std::string& args, const std::string& env = "",
-                 const std::string& out = "run.out") {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env +
-                                " timeout 20 '" TAV_EXE "' " + args + " >" + out + " 2>run.err";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
-            out == "run.out" ? testfiles::ReadFile("run.out") : "", testfiles::ReadFile("run.err")};
+                 const std::string& redirect = "") {
+    return RunCommand("{ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env +
+                      " timeout 20 " + ShellQuoted(TAV_EXE) + " " + args + " " + redirect + "; }");
 }
 
 TEST(TavProgram, HelpAndVersionNeedNoDisplay) {
@@ -42,7 +30,7 @@ TEST(TavProgram, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST(TavProgram, HelpThatCannotBeWrittenFails) {
-    const RunResult run = RunTav("--help", "", "/dev/full");
+    const RunResult run = RunTav("--help", "", ">/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tav: standard output could not be written.\n");
 }

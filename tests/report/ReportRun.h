@@ -5,7 +5,7 @@
 // program.
 
 #include "model/DayFile.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/RunCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -14,47 +14,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-inline std::string ShellQuoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// A shell command line, its output and errors caught in files of the working folder.
-inline RunResult RunCommand(const std::string& command) {
-    const int raw = std::system((command + " >run.out 2>run.err").c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testfiles::ReadFile("run.out"),
-            testfiles::ReadFile("run.err")};
-}
-
 // The working folder is the test's own, so userfood.txt and day files written here are
 // what the program sees.
-inline RunResult RunReport(const std::vector<std::string>& args) {
+inline std::string ReportCommand(const std::vector<std::string>& args) {
     std::string command = ShellQuoted(TAV_REPORT_EXE);
     for (const auto& arg : args)
         command.append(" ").append(ShellQuoted(arg));
-    return RunCommand(command);
+    return command;
+}
+
+inline RunResult RunReport(const std::vector<std::string>& args) {
+    return RunCommand(ReportCommand(args));
 }
 
 // RunReport in a child that has given up the power to pass over permission bits for good
 // (root keeps none of it across exec), so that root meets a read-only or unreadable folder
 // as any user does; for any other user it is RunReport.
 inline RunResult RunReportAsAnyUser(const std::vector<std::string>& args) {
-    std::string command = ShellQuoted(TAV_REPORT_EXE);
-    for (const auto& arg : args)
-        command.append(" ").append(ShellQuoted(arg));
-    command += " >run.out 2>run.err";
+    const std::string command = ReportCommand(args) + " >run.out 2>run.err";
     const pid_t child = ::fork();
     if (child == 0) {
         for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
