@@ -27,6 +27,15 @@ protected:
         const QModelIndex item = list.model()->index(row, 0);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, mods, list.visualRect(item).center());
     }
+    // Whether some pixel of the row's item in the list's picture has the colour.
+    bool Shows(const QImage& image, int row, QColor color) const {
+        const QRect r = list.visualRect(list.model()->index(row, 0));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    }
 
     CFoodListBox list{nullptr};
 };
@@ -246,17 +255,9 @@ TEST_F(FoodListBoxTest, ItemsAreBlueAndTheSelectedOneRedOnTheListsBackground) {
     list.SetStrings({"1;MMMMMMMM", "2;MMMMMMMM"});
     list.SetCurSel(1);
     const QImage image = list.viewport()->grab().toImage();
-    const auto shows = [&](int row, QColor color) {
-        const QRect r = list.visualRect(list.model()->index(row, 0));
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                if (image.pixelColor(x, y) == color)
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE(shows(0, FOOD_ITEM_COLOR));
-    EXPECT_FALSE(shows(0, FOOD_ITEM_SELECTED_COLOR));
-    EXPECT_TRUE(shows(1, FOOD_ITEM_SELECTED_COLOR));
+    EXPECT_TRUE(Shows(image, 0, FOOD_ITEM_COLOR));
+    EXPECT_FALSE(Shows(image, 0, FOOD_ITEM_SELECTED_COLOR));
+    EXPECT_TRUE(Shows(image, 1, FOOD_ITEM_SELECTED_COLOR));
     // Nothing paints a selection background: the list's own shows around the text.
     const QRect selected = list.visualRect(list.model()->index(1, 0));
     EXPECT_EQ(image.pixelColor(selected.right() - 1, selected.center().y()),
@@ -272,22 +273,14 @@ TEST_F(FoodListBoxTest, OnADarkBaseItemsAreLighterShadesThatRead) {
     list.SetCurSel(1);
     const QColor base = list.palette().color(QPalette::Base);
     const QImage image = list.viewport()->grab().toImage();
-    const auto shows = [&](int row, QColor color) {
-        const QRect r = list.visualRect(list.model()->index(row, 0));
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                if (image.pixelColor(x, y) == color)
-                    return true;
-        return false;
-    };
     const QColor blue = ReadableOn(FOOD_ITEM_COLOR, base);
     const QColor red = ReadableOn(FOOD_ITEM_SELECTED_COLOR, base);
     EXPECT_GE(ContrastRatio(blue, base), MIN_TEXT_CONTRAST);
     EXPECT_GE(ContrastRatio(red, base), MIN_TEXT_CONTRAST);
-    EXPECT_TRUE(shows(0, blue));
-    EXPECT_FALSE(shows(0, FOOD_ITEM_COLOR));
-    EXPECT_TRUE(shows(1, red));
-    EXPECT_FALSE(shows(1, FOOD_ITEM_SELECTED_COLOR));
+    EXPECT_TRUE(Shows(image, 0, blue));
+    EXPECT_FALSE(Shows(image, 0, FOOD_ITEM_COLOR));
+    EXPECT_TRUE(Shows(image, 1, red));
+    EXPECT_FALSE(Shows(image, 1, FOOD_ITEM_SELECTED_COLOR));
 }
 
 } // namespace
